@@ -1,0 +1,15 @@
+#pragma once
+
+#include <csignal>
+
+// A signal may arrive in the middle of anything, so its handler only raises one of these flags.
+// The game looks at them where it is safe to: when it waits for a key, and between turns.
+namespace zovar {
+
+/// SIGINT has arrived and has not been dealt with.
+inline volatile std::sig_atomic_t interrupt_requested = 0;
+
+/// SIGHUP or SIGTERM has arrived: from now on the input counts as ended.
+inline volatile std::sig_atomic_t hangup_received = 0;
+
+} // namespace zovar

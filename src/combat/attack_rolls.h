@@ -1,0 +1,20 @@
+#pragma once
+
+#include "catalogue/characters.h"
+#include "zovar/object.h"
+
+namespace zovar {
+
+/// Rolls whether an attack lands. Whoever attacks, it interrupts the player.
+bool roll_to_hit(int skill, int level, int plus, int armour_class, skill_column column);
+
+/// Rolls whether a creature's blow, or a trap of level 0, gets through the player's armour.
+bool roll_to_hit_player(int power, int level);
+
+/// The damage after the chance of a critical hit, which it announces.
+int roll_critical(int weight, int plus, int damage, skill_column column);
+
+/// The damage after a weapon's slays and brands, from which the player learns about the kind.
+int slay_damage(const object_rec& weapon, int damage, int kind);
+
+} // namespace zovar

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zovar {
+
+/// Uses a staff.
+void staffs();
+
+/// Aims a wand.
+void wands();
+
+} // namespace zovar

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zovar {
+
+void eat();
+
+} // namespace zovar

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zovar {
+
+void edit_inscription();
+
+} // namespace zovar

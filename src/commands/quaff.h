@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zovar {
+
+/// Quaffs a potion.
+void potion();
+
+} // namespace zovar

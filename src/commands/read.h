@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zovar {
+
+/// Reads a scroll.
+void scroll();
+
+} // namespace zovar

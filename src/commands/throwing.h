@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zovar {
+
+void throw_or_fire();
+
+} // namespace zovar

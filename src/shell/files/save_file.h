@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zovar {
+
+inline bool game_saved = false;         ///< the save file holds this game, and play is over
+inline bool restored_from_file = false; ///< `save_path` is the file that this game came from
+inline std::uint32_t clock_at_start = 0;
+
+/// Saves the game under `save_path`. If that fails, it says so, and neither game nor old file has changed.
+bool create_save_file();
+
+enum class restore_result : std::uint8_t {
+    no_file,
+    living_character, ///< with their level
+    dead_character,   ///< only the creature memory and the options were taken
+    failed,           ///< the player has been told, and nothing has changed
+};
+
+restore_result load_saved_game();
+
+} // namespace zovar
