@@ -166,6 +166,12 @@ struct monster_race {
     [[nodiscard]] constexpr bool behaves(std::uint32_t bits) const { return (move_flags & bits) != 0; }
     /// Whether it has any of the `RD_` bits.
     [[nodiscard]] constexpr bool is(std::uint16_t bits) const { return (defence_flags & bits) != 0; }
+
+    /// Whether it kills a creature of another kind that stands in its way.
+    [[nodiscard]] constexpr bool eats(const monster_race& other) const
+    {
+        return behaves(RM_EATS_WEAKER) && exp_value >= other.exp_value;
+    }
 };
 
 /// A creature on the level.

@@ -14,6 +14,8 @@ inline constexpr int DUNGEON_WIDTH = 198;
 inline constexpr int TOWN_HEIGHT = 22;
 inline constexpr int TOWN_WIDTH = 66;
 
+inline constexpr int FEET_PER_LEVEL = 50;
+
 /// How far the player sees, and how far what acts on everything in sight reaches.
 inline constexpr int MAX_SIGHT = 20;
 
@@ -82,7 +84,7 @@ using level_grid = std::array<std::array<cave_cell, DUNGEON_WIDTH>, DUNGEON_HEIG
 
 /// The town uses only the top left corner.
 inline level_grid dungeon_grid;
-inline std::int16_t dungeon_level = 0; ///< the depth, in levels of 50 feet; 0 is the town
+inline std::int16_t dungeon_level = 0; ///< the depth, in levels; 0 is the town
 inline std::int16_t level_height = 0;
 inline std::int16_t level_width = 0;
 

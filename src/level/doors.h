@@ -16,8 +16,8 @@ void close_door(position at);
 /// Makes the secret door on a square a plain closed one, and redraws it.
 void reveal_secret_door(position at);
 
-/// Turns a wall into floor if the ability exceeds the difficulty, and says whether it did.
+/// Turns a wall into floor if the digging power exceeds the difficulty, and says whether it did.
 /// Left out, the two always remove it.
-bool remove_wall(position at, int ability = 1, int difficulty = 0);
+bool remove_wall(position at, int digging = 1, int difficulty = 0);
 
 } // namespace zovar

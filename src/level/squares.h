@@ -7,6 +7,10 @@
 
 namespace zovar {
 
+// A full list is thinned out from afar, and step by step nearer until something gives.
+inline constexpr int FIRST_THINNING_DISTANCE = 66;
+inline constexpr int THINNING_STEP = 6;
+
 /// All squares of the level.
 inline rectangle level_area()
 {
@@ -27,6 +31,9 @@ position step_or_stay(position from, direction way);
 
 /// The square that a command in a direction acts on.
 position target_square(direction way);
+
+/// Moves the mark of whoever stands on a square to another, or leaves it if that is the same one.
+void move_mark(position from, position to);
 
 /// Any square of the level; the row is drawn first.
 position random_square();

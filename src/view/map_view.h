@@ -8,6 +8,9 @@
 
 namespace zovar {
 
+inline constexpr char PLAYER_SYMBOL = '@';
+inline constexpr char SEAM_SYMBOL = '%';
+
 /// How a square looks.
 struct map_glyph {
     char symbol = ' ';
@@ -35,6 +38,9 @@ bool pick_map_sector(position at, sector_choice choice);
 
 /// The same, and draws the new sector.
 bool bring_into_view(position at, sector_choice choice = sector_choice::near_edge);
+
+/// Leaves no sector in view, so that the next choice of one draws it.
+void forget_view();
 
 void draw_map_sector();
 

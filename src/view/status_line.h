@@ -16,7 +16,7 @@ void status_affliction(std::uint32_t state);
 /// Also clears `ST_REDRAW_STUDY`.
 void status_study();
 
-/// The fields that have something to say, on a status line that is blank; never the depth.
+/// The whole status line but for the depth.
 void draw_status_line();
 
 } // namespace zovar

@@ -13,6 +13,7 @@
 #include "level/squares.h"
 #include "level/visibility.h"
 #include "view/light.h"
+#include "view/map_view.h"
 #include "view/sidebar.h"
 #include "zovar/game.h"
 #include "zovar/sector.h"
@@ -74,8 +75,7 @@ void show_level()
 {
     cell_at(player_position()).creature = PLAYER_MARK;
     leave_level = false;
-    sector_row = sector_col = NO_SECTOR;
-    view_top = view_bottom = view_left = view_right = 0;
+    forget_view();
     draw_sidebar();
     settle_view();
 }
