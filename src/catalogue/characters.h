@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zovar/object_ids.h"
 #include "zovar/player.h"
 
 #include <array>
@@ -62,6 +63,9 @@ extern const std::array<std::array<std::string_view, MAX_PLAYER_LEVEL>, CLASS_CO
 
 /// Entry k is the base experience that level k + 2 needs.
 extern const std::array<std::int32_t, MAX_PLAYER_LEVEL> level_exp_table;
+
+/// What each class starts with in its pack.
+extern const std::array<std::array<object_id, 5>, CLASS_COUNT> starting_kit;
 
 inline constexpr per_ability<std::string_view> stat_labels{
     "STR : ", "INT : ", "WIS : ", "DEX : ", "CON : ", "CHR : "};

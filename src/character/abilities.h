@@ -16,6 +16,11 @@ bool restore_stat(ability which);
 bool is_sustained(ability which);
 
 int hit_bonus_from_stats();
+int damage_bonus_from_strength();
+int armour_bonus_from_dexterity();
+
+/// The hit points that constitution adds for each level.
+int hit_point_bonus_from_constitution();
 
 /// The percentage that the character's looks put on prices.
 int price_factor_for_charisma();

@@ -4,6 +4,9 @@
 
 namespace zovar {
 
+/// The experience with which the character leaves a level behind.
+std::int32_t experience_to_leave(int level);
+
 /// Gains whatever levels the experience allows, and shows it.
 void advance_levels();
 

@@ -2,6 +2,9 @@
 
 namespace zovar {
 
+/// What dexterity adds to disarming: once at birth, and twice more at every attempt.
+int nimbleness();
+
 /// For locks, traps and chests.
 int disarming_skill();
 
