@@ -51,6 +51,11 @@ constexpr bool is_printable(key_code key)
     return key >= ' ' && key < DELETE;
 }
 
+constexpr key_code lower_case(key_code key)
+{
+    return is_upper(key) ? key - 'A' + 'a' : key;
+}
+
 /// The entry of a menu that a letter of either case names. Any other key names none that exists.
 constexpr int menu_index(key_code key)
 {
