@@ -229,6 +229,11 @@ struct object_rec {
 
     /// Shots, bolts, arrows and spikes.
     [[nodiscard]] constexpr bool is_missile() const { return tval >= TV_SHOT && tval <= TV_SPIKE; }
+    /// The missiles that a launcher shoots.
+    [[nodiscard]] constexpr bool is_ammunition() const { return tval >= TV_SHOT && tval <= TV_ARROW; }
+    /// Hafted weapons, polearms and swords.
+    [[nodiscard]] constexpr bool is_melee_weapon() const { return tval >= TV_HAFTED && tval <= TV_SWORD; }
+    [[nodiscard]] constexpr bool is_armour() const { return tval >= TV_BOOTS && tval <= TV_SOFT_ARMOUR; }
     [[nodiscard]] constexpr bool is_trap() const { return tval == TV_HIDDEN_TRAP || tval == TV_VISIBLE_TRAP; }
 
     /// Whatever is part of the level and stays on the map once it has been seen.

@@ -49,6 +49,9 @@ extern const std::array<object_id, DUNGEON_KIND_COUNT> kinds_by_level;
 /// The text of each suffix but `SFX_NONE`.
 extern const std::array<std::string_view, SUFFIX_COUNT> item_suffixes;
 
+/// Whether any kind is of this category.
+bool category_exists(object_category tval);
+
 /// A fresh object of a kind: the only way that one comes into being. A secret door takes the wall symbol.
 object_rec copy_object_kind(object_id kind);
 

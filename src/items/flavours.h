@@ -12,6 +12,9 @@ void shuffle_flavours();
 /// Whether the object is of a sort that looks different in every game.
 bool has_flavour(const object_rec& item);
 
+/// Which of its sort's flavours an object has.
+int flavour_index(const object_rec& item);
+
 /// Whether an object's flavour, if it has one, is among those that are dealt. A damaged save's may not be.
 bool flavour_exists(const object_rec& item);
 
@@ -20,6 +23,9 @@ std::string_view flavour_name(const object_rec& item);
 
 /// Whether the player can tell what it is: it has no flavour, a learnt one, or came from a store.
 bool flavour_is_known(const object_rec& item);
+
+/// Whether the player has used one like it and learnt nothing. Never so for what came from a store.
+bool flavour_is_tried(const object_rec& item);
 
 // These three do nothing to an object without a flavour.
 void mark_flavour_known(const object_rec& item);
