@@ -12,6 +12,7 @@
 #include "level/floor_objects.h"
 #include "level/squares.h"
 #include "level/visibility.h"
+#include "magic/bewitching.h"
 #include "magic/reach.h"
 #include "terminal/messages.h"
 #include "terminal/screen.h"
@@ -177,9 +178,7 @@ void launch_bolt(element_type element, direction way, int damage, std::string_vi
     show_message("The %s strikes %s.", name, creature_name(creature));
     learn_how_it_takes(creature, traits);
     const int dealt = damage_to_kind(race_of(creature), traits, damage);
-    hurt_and_report(
-        cell_at(*target).creature, dealt,
-        {.if_it_lives = dealt > 0 ? "%s screams in agony." : "", .if_it_dies = "%s dies in a fit of agony."});
+    hurt_and_report(cell_at(*target).creature, dealt, dealt > 0 ? AGONY : hurt_report{});
 }
 
 void launch_ball(element_type element, direction way, int damage, std::string_view name)
