@@ -3,6 +3,7 @@
 #include "base/bands.h"
 #include "base/random.h"
 #include "character/advancement.h"
+#include "character/burden.h"
 #include "character/equipment.h"
 #include "combat/attack_rolls.h"
 #include "combat/creature_damage.h"
@@ -16,8 +17,6 @@
 
 namespace zovar {
 namespace {
-
-constexpr int WEIGHT_PER_STRENGTH = 15;
 
 /// The rows go by strength over the weapon's weight in pounds, the columns by dexterity.
 // clang-format off
@@ -45,13 +44,12 @@ handling handling_of(const object_rec& weapon)
 {
     if (weapon.empty())
         return BARE_HANDS;
-    const int strength = effective_score(STR);
-    if (const int excess = weapon.weight - strength * WEIGHT_PER_STRENGTH; excess > 0)
+    if (const int excess = weapon.weight - heaviest_weapon(); excess > 0)
         return {.blows = 1, .plus = -excess};
     if (weapon.is_missile())
         return {.blows = 1};
 
-    const int lightness = strength * 10 / std::max<int>(weapon.weight, 1);
+    const int lightness = effective_score(STR) * 10 / std::max<int>(weapon.weight, 1);
     return {.blows = blow_count_table(lightness)[column_from_dexterity(effective_score(DEX))]};
 }
 

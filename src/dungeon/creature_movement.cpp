@@ -136,9 +136,8 @@ bool warded_off(const monster_race& race, position at)
 /// Eats the creature on a square if it can, and says whether it did.
 bool eat_weaker(int slot, position at, std::uint32_t& seen)
 {
-    const monster_race& race = race_of(monster_list[slot]);
     const monster_rec& victim = creature_at(at);
-    if (!race.behaves(RM_EATS_WEAKER) || race.exp_value < race_of(victim).exp_value)
+    if (!race_of(monster_list[slot]).eats(race_of(victim)))
         return false;
 
     if (victim.visible)
