@@ -46,6 +46,13 @@ std::string_view without_trailing_blanks(std::string_view text)
     return text;
 }
 
+std::string printable(std::string_view text)
+{
+    std::string shown(text);
+    std::ranges::replace_if(shown, [](char byte) { return byte < ' ' || byte > '~'; }, '?');
+    return shown;
+}
+
 std::int32_t leading_number(std::string_view text)
 {
     text = without_leading_blanks(text);

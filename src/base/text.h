@@ -23,6 +23,9 @@ std::string capitalised(std::string text);
 std::string_view without_leading_blanks(std::string_view text);
 std::string_view without_trailing_blanks(std::string_view text);
 
+/// The text with a question mark for every byte that a terminal might take for a control.
+std::string printable(std::string_view text);
+
 /// The number that a text begins with after blanks and a sign, or 0. One too large stops at the limit.
 std::int32_t leading_number(std::string_view text);
 

@@ -74,7 +74,7 @@ void recheck_creatures()
         if (death_flag)
             return;
         if (monster_list[slot].is_dead())
-            squeeze_creature_slot(slot);
+            purge_creature(slot); // a panic save may have caught it still on its square
         else
             recheck_creature(slot);
     }

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "base/signal_flags.h"
+#include "shell/ending.h"
 #include "shell/files/paths.h"
 #include "shell/files/save_file.h"
 #include "support/test_clock.h"
@@ -55,7 +56,7 @@ auto restore_screen =
 
 auto restore_files =
     restorer_of(score_file_path, default_save_name, save_path, game_saved, restored_from_file, clock_at_start,
-                unscored_flags, from_panic_save, best_score, created_at);
+                unscored_flags, from_panic_save, best_score, created_at, game_ending, last_save_tried);
 
 } // namespace
 
@@ -69,6 +70,7 @@ void reset_game_state()
     restore_files();
     interrupt_requested = 0;
     hangup_received = 0;
+    signal_state = SIGNALS_ARMED;
     set_input_handlers({});
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace zovar {
+
+/// The points of the character in play.
+std::int32_t final_score();
 
 /// Makes sure that the score file exists and can be written, without changing it.
 bool score_file_is_usable();
