@@ -45,6 +45,12 @@ void serve_interrupt_request()
     installed.on_interrupt();
 }
 
+void serve_hangup()
+{
+    if (hangup_received != 0 && eof_count == 0)
+        installed.on_end_of_input();
+}
+
 bool take_waiting_key()
 {
     return current_display().poll_key().has_value();

@@ -77,6 +77,9 @@ key_code read_key();
 /// Deals with an interrupt signal, if one has arrived.
 void serve_interrupt_request();
 
+/// Deals with a hang-up that has arrived while no key was being read.
+void serve_hangup();
+
 /// Takes a key that has been typed already, if there is one. Input that has ended counts as a key.
 bool take_waiting_key();
 

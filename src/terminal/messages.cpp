@@ -59,6 +59,12 @@ void show_message_and_repeat(std::string_view text)
     repeat_count = count;
 }
 
+void refuse_command(std::string_view reason)
+{
+    show_message(reason);
+    command_free = true;
+}
+
 void acknowledge_message()
 {
     if (message_pending)

@@ -38,6 +38,9 @@ void show_message(std::string_view format, const First& first, const Rest&... re
 /// Shows a message and lets a repeated command go on trying.
 void show_message_and_repeat(std::string_view text);
 
+/// Says why a command cannot be carried out, and lets it take no game time.
+void refuse_command(std::string_view reason);
+
 /// Has the player acknowledge a standing message, and clears the message line.
 void acknowledge_message();
 

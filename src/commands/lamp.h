@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zovar {
+
+/// Pours a flask of oil into the lantern.
+void refill_lamp();
+
+} // namespace zovar
