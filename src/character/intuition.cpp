@@ -18,23 +18,24 @@ constexpr int ODDS_WHEN_WORN = 10;
 constexpr std::uint32_t MEASURED_POWERS =
     IF_STR | IF_INT | IF_WIS | IF_DEX | IF_CON | IF_CHR | IF_SEARCH | IF_SPEED | IF_INFRA;
 
-constexpr std::uint32_t GOOD_POWERS = IF_SLOW_DIGEST | IF_STEALTH | IF_REGEN | IF_SLAY_DRAGON | IF_SLAY_ANIMAL |
-                                      IF_SLAY_EVIL | IF_SLAY_UNDEAD | IF_BRAND_FROST | IF_BRAND_FIRE |
-                                      IF_RES_FIRE | IF_RES_ACID | IF_RES_COLD | IF_SUSTAIN | IF_FREE_ACT |
-                                      IF_SEE_INVIS | IF_RES_LIGHTNING | IF_FEATHER;
+constexpr std::uint32_t GOOD_POWERS = IF_SLOW_DIGEST | IF_STEALTH | IF_REGEN | IF_SLAY_DRAGON |
+                                      IF_SLAY_ANIMAL | IF_SLAY_EVIL | IF_SLAY_UNDEAD | IF_BRAND_FROST |
+                                      IF_BRAND_FIRE | IF_RES_FIRE | IF_RES_ACID | IF_RES_COLD | IF_SUSTAIN |
+                                      IF_FREE_ACT | IF_SEE_INVIS | IF_RES_LIGHTNING | IF_FEATHER;
 
 /// Only weapons, lights and armour can be sensed, and only good ones.
 bool looks_magical(const object_rec& item)
 {
     if (item.tval < TV_SHOT || item.tval >= TV_AMULET || item.has(IF_CURSED))
         return false;
-    return item.to_hit > 0 || item.to_dam > 0 || item.to_ac > 0 || (item.has(MEASURED_POWERS) && item.p1 > 0) ||
-           item.has(GOOD_POWERS);
+    return item.to_hit > 0 || item.to_dam > 0 || item.to_ac > 0 ||
+           (item.has(MEASURED_POWERS) && item.p1 > 0) || item.has(GOOD_POWERS);
 }
 
 bool intuition_stirs()
 {
-    return game_turn % TURNS_BETWEEN_CHANCES == 0 && !is_confused() && one_in(750 / (player.misc.level + 5) + 10);
+    return game_turn % TURNS_BETWEEN_CHANCES == 0 && !is_confused() &&
+           one_in(750 / (player.misc.level + 5) + 10);
 }
 
 } // namespace

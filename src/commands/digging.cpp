@@ -1,6 +1,7 @@
 #include "commands/digging.h"
 
 #include "base/random.h"
+#include "character/burden.h"
 #include "commands/movement.h"
 #include "commands/searching.h"
 #include "items/generation.h"
@@ -11,6 +12,7 @@
 #include "view/map_view.h"
 #include "zovar/inventory.h"
 #include "zovar/player.h"
+
 #include <algorithm>
 
 namespace zovar {
@@ -37,9 +39,10 @@ int digging_power()
 {
     const object_rec& tool = carried_items[SLOT_WEAPON];
     const int strength = effective_score(STR);
-    const int power = tool.has(IF_TUNNEL) ? strength + 25 + 50 * tool.p1
-                                          : (strength + tool.to_hit + tool.to_dam + tool.damage.maximum()) / 2;
-    return hard_to_wield ? std::max(power + WIELDABLE_WEIGHT_PER_STR * strength - tool.weight, 0) : power;
+    const int power = tool.has(IF_TUNNEL)
+                          ? strength + 25 + 50 * tool.p1
+                          : (strength + tool.to_hit + tool.to_dam + tool.damage.maximum()) / 2;
+    return hard_to_wield ? std::max(power + heaviest_weapon() - tool.weight, 0) : power;
 }
 
 void dig_wall(position at, const rock& stone)
@@ -56,7 +59,12 @@ void dig_rubble(position at)
         return show_message_and_repeat(LOOSE_STONES.progress);
     clear_cell_object(at);
     show_message("You have removed the rubble.");
-    search_cleared_rubble(at);
+    if (one_in(10)) {
+        new_depth_object(at);
+        if (cell_at(at).is_seen())
+            show_message("You have found something!");
+    }
+    redraw_cell(at);
 }
 
 /// A secret door passes for granite, but digging at it is as good as a search.

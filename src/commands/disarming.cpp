@@ -13,6 +13,7 @@
 #include "terminal/messages.h"
 #include "terminal/prompts.h"
 #include "zovar/player.h"
+
 #include <utility>
 
 namespace zovar {

@@ -4,6 +4,7 @@
 #include "terminal/prompts.h"
 #include "terminal/screen.h"
 #include "zovar/game.h"
+
 #include <algorithm>
 #include <utility>
 

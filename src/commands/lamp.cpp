@@ -4,6 +4,7 @@
 #include "catalogue/objects.h"
 #include "items/pack.h"
 #include "terminal/messages.h"
+
 #include <algorithm>
 
 namespace zovar {

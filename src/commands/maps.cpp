@@ -8,6 +8,7 @@
 #include "view/sight.h"
 #include "zovar/options.h"
 #include "zovar/player.h"
+
 #include <string>
 
 namespace zovar {

@@ -16,6 +16,7 @@
 #include "terminal/prompts.h"
 #include "zovar/game.h"
 #include "zovar/player.h"
+
 #include <cstdlib>
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include "terminal/messages.h"
 #include "terminal/screen.h"
 #include "zovar/options.h"
+
 #include <array>
 
 namespace zovar {

@@ -9,6 +9,7 @@
 #include "view/status_line.h"
 #include "zovar/game.h"
 #include "zovar/player.h"
+
 #include <utility>
 
 namespace zovar {

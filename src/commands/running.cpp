@@ -7,6 +7,7 @@
 #include "zovar/game.h"
 #include "zovar/options.h"
 #include "zovar/player.h"
+
 #include <array>
 
 namespace zovar {
@@ -66,7 +67,8 @@ bool is_worth_stopping_for(position at)
     const object_category category = object_at(at).tval;
     const bool passed_by = category == TV_HIDDEN_TRAP || category == TV_SECRET_DOOR ||
                            (category == TV_OPEN_DOOR && opt_run_through_doors);
-    return (cell_at(at).holds_object() && !passed_by) || (cell_at(at).holds_creature() && creature_at(at).visible);
+    return (cell_at(at).holds_object() && !passed_by) ||
+           (cell_at(at).holds_creature() && creature_at(at).visible);
 }
 
 /// Where a wall on one side of the first step begins.
@@ -76,7 +78,8 @@ wall_begins wall_on_side(direction way, int side)
 {
     if (shown_as_wall(player_position(), ring(way, side)))
         return wall_begins::at_once;
-    return shown_as_wall(target_square(way), ring(way, side)) ? wall_begins::after_the_step : wall_begins::nowhere;
+    return shown_as_wall(target_square(way), ring(way, side)) ? wall_begins::after_the_step
+                                                              : wall_begins::nowhere;
 }
 
 /// A run that enters a corridor at a slant, or just before a corner, faces along the corridor.

@@ -14,6 +14,7 @@
 #include "terminal/messages.h"
 #include "view/light.h"
 #include "zovar/game.h"
+
 #include <string>
 
 namespace zovar {

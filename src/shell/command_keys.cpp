@@ -8,6 +8,7 @@
 #include "zovar/game.h"
 #include "zovar/options.h"
 #include "zovar/player.h"
+
 #include <array>
 
 namespace zovar {

@@ -2,6 +2,7 @@
 
 #include "terminal/keys.h"
 #include "zovar/position.h"
+
 #include <optional>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include "shell/files/paths.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -39,7 +40,8 @@ command_line parse_command_line(std::span<const std::string_view> arguments)
             break;
         }
         // Only the letter right after the dash counts.
-        apply_option(argument.size() > 1 ? std::tolower(static_cast<unsigned char>(argument[1])) : 0, request);
+        apply_option(argument.size() > 1 ? std::tolower(static_cast<unsigned char>(argument[1])) : 0,
+                     request);
         if (request.wish != command_line::purpose::play)
             break;
     }

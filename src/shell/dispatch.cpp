@@ -34,6 +34,7 @@
 #include "terminal/screen.h"
 #include "zovar/game.h"
 #include "zovar/options.h"
+
 #include <algorithm>
 #include <array>
 

@@ -12,12 +12,12 @@
 #include "shell/command_line.h"
 #include "shell/creation.h"
 #include "shell/ending.h"
-#include "shell/signals.h"
-#include "shell/turn.h"
 #include "shell/files/config.h"
 #include "shell/files/paths.h"
 #include "shell/files/save_file.h"
 #include "shell/files/scores.h"
+#include "shell/signals.h"
+#include "shell/turn.h"
 #include "stores/stock.h"
 #include "terminal/messages.h"
 #include "terminal/prompts.h"
@@ -25,6 +25,7 @@
 #include "view/sidebar.h"
 #include "zovar/game.h"
 #include "zovar/options.h"
+
 #include <cstdio>
 #include <filesystem>
 

@@ -1,5 +1,6 @@
 #include "shell/turn.h"
 
+#include "base/counter.h"
 #include "base/random.h"
 #include "character/burden.h"
 #include "character/intuition.h"
@@ -23,8 +24,8 @@
 #include "view/status_line.h"
 #include "zovar/game.h"
 #include "zovar/inventory.h"
+
 #include <algorithm>
-#include "base/counter.h"
 
 namespace zovar {
 namespace {
