@@ -38,6 +38,9 @@ inline constexpr std::uint32_t RM_DROP_2D2 = 1U << 29;
 inline constexpr std::uint32_t RM_DROP_4D2 = 1U << 30;
 inline constexpr std::uint32_t RM_WINNER = 1U << 31;
 
+inline constexpr std::uint32_t RM_ANY_ERRATIC = RM_ERRATIC_20 | RM_ERRATIC_40 | RM_ERRATIC_75;
+inline constexpr std::uint32_t RM_ANY_MOVEMENT = RM_STAYS | RM_MOVES | RM_MAGIC_ONLY | RM_ANY_ERRATIC;
+
 /// In the memory these five bits are no flags but a number: the most drops seen at one death.
 inline constexpr std::uint32_t RM_DROP_COUNT =
     RM_DROP_60 | RM_DROP_90 | RM_DROP_1D2 | RM_DROP_2D2 | RM_DROP_4D2;

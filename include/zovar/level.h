@@ -15,6 +15,7 @@ inline constexpr int TOWN_HEIGHT = 22;
 inline constexpr int TOWN_WIDTH = 66;
 
 inline constexpr int FEET_PER_LEVEL = 50;
+inline constexpr int FEET_PER_SQUARE = 10;
 
 /// How far the player sees, and how far what acts on everything in sight reaches.
 inline constexpr int MAX_SIGHT = 20;

@@ -4,6 +4,7 @@
 #include "catalogue/characters.h"
 #include "character/advancement.h"
 #include "character/skills.h"
+#include "zovar/level.h"
 
 #include <fmt/printf.h>
 
@@ -20,7 +21,6 @@ constexpr bands<std::string_view> word_for_grade{
 
 constexpr int SKILL_PER_HIT_BONUS = 3;
 constexpr int WORST_SEARCH_FREQ = 40;
-constexpr int FEET_PER_SQUARE = 10;
 
 std::string_view rating(int skill, int points_per_grade)
 {
