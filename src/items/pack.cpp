@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace zovar {
 namespace {
+
+/// The most that `pack_weight` can count, which a hoard of torches would exceed.
+constexpr int MAX_LOAD = std::numeric_limits<decltype(pack_weight)>::max();
 
 bool can_join(const object_rec& item, const object_rec& stack)
 {
@@ -82,6 +86,8 @@ object_rec one_of(const object_rec& stack)
 
 bool pack_can_take(const object_rec& item)
 {
+    if (pack_weight + item.total_weight() > MAX_LOAD)
+        return false;
     return pack_count < PACK_SLOTS ||
            std::ranges::any_of(pack_items(), [&](const object_rec& stack) { return can_join(item, stack); });
 }
