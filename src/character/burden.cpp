@@ -12,7 +12,6 @@
 namespace zovar {
 namespace {
 
-constexpr int WEAPON_WEIGHT_PER_STRENGTH = 15;
 constexpr int CAPACITY_PER_STRENGTH = 130;
 constexpr int MAX_CAPACITY = 3000;
 
@@ -44,11 +43,6 @@ void check_load()
 }
 
 } // namespace
-
-int heaviest_weapon()
-{
-    return effective_score(STR) * WEAPON_WEIGHT_PER_STRENGTH;
-}
 
 int carrying_capacity()
 {

@@ -2,9 +2,6 @@
 
 namespace zovar {
 
-/// The heaviest weapon that can be wielded with ease. Each tenth of a pound more costs a point to hit.
-int heaviest_weapon();
-
 /// The weight that can be carried at full speed, in tenths of a pound.
 int carrying_capacity();
 

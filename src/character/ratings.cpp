@@ -19,7 +19,6 @@ constexpr bands<std::string_view> word_for_grade{
     {5, "Good"}, {6, "Very Good"}, {7, "Excellent"}, {9, "Superb"}};
 // clang-format on
 
-constexpr int SKILL_PER_HIT_BONUS = 3;
 constexpr int WORST_SEARCH_FREQ = 40;
 
 std::string_view rating(int skill, int points_per_grade)
@@ -29,7 +28,7 @@ std::string_view rating(int skill, int points_per_grade)
 
 int attack_skill(int base, skill_column column)
 {
-    return base + SKILL_PER_HIT_BONUS * player.misc.to_hit + player.misc.level * skill_gain(column);
+    return base + SKILL_PER_PLUS * player.misc.to_hit + player.misc.level * skill_gain(column);
 }
 
 } // namespace

@@ -49,7 +49,8 @@ void add_identity(sheet_text& sheet)
     sheet.line(" Name        : %-23s Age          : %6d   STR : %s", misc.name.view(), misc.age, score(STR));
     sheet.line(" Race        : %-23s Height       : %6d   INT : %s",
                player_race().name, misc.height, score(INT));
-    sheet.line(" Sex         : %-23s Weight       : %6d   WIS : %s", sex_name(), misc.body_weight, score(WIS));
+    sheet.line(" Sex         : %-23s Weight       : %6d   WIS : %s",
+               sex_name(), misc.body_weight, score(WIS));
     sheet.line(" Class       : %-23s Social Class : %6d   DEX : %s",
                player_class().name, misc.social_class, score(DEX));
     sheet.line(" Title       : %-23s                         CON : %s", player_title(), score(CON));

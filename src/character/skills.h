@@ -2,6 +2,9 @@
 
 namespace zovar {
 
+/// What a point of bonus to hit is worth in skill at fighting or shooting.
+inline constexpr int SKILL_PER_PLUS = 3;
+
 /// What dexterity adds to disarming: once at birth, and twice more at every attempt.
 int nimbleness();
 

@@ -1,6 +1,7 @@
 #include "character/timed_effects.h"
 
 #include "base/bands.h"
+#include "base/counter.h"
 #include "character/effect_bonuses.h"
 #include "character/equipment.h"
 #include "character/health.h"
@@ -60,11 +61,12 @@ void announce(std::string_view news)
     interrupt_activity(interruption::plain);
 }
 
+/// The sign is +1 where the effect starts, and -1 where it ends.
 void change_bonus(const effect_bonus& bonus, int sign)
 {
     interrupt_activity(interruption::plain);
     player_misc& misc = player.misc;
-    misc.max_hp += sign * bonus.hit_points;
+    add_capped(misc.max_hp, sign * bonus.hit_points);
     misc.fight_skill += sign * bonus.skill;
     misc.shoot_skill += sign * bonus.skill;
     misc.base_ac += sign * bonus.armour;
@@ -74,7 +76,7 @@ void change_bonus(const effect_bonus& bonus, int sign)
 void start_heroism(const effect_bonus& bonus, std::string_view news)
 {
     change_bonus(bonus, +1);
-    player.misc.hp += bonus.hit_points;
+    add_capped(player.misc.hp, bonus.hit_points);
     show_message(news);
     sidebar_max_hp();
     sidebar_hp();

@@ -3,13 +3,12 @@
 #include "base/bands.h"
 #include "base/random.h"
 #include "catalogue/creatures.h"
+#include "character/skills.h"
 #include "level/activity.h"
 #include "terminal/messages.h"
 
 namespace zovar {
 namespace {
-
-constexpr int SKILL_PER_PLUS = 3;
 
 /// Whatever the odds, one face of this die always misses and one always hits.
 constexpr int LUCK_DIE = 20;

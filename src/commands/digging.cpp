@@ -1,10 +1,10 @@
 #include "commands/digging.h"
 
 #include "base/random.h"
-#include "character/burden.h"
 #include "commands/movement.h"
 #include "commands/searching.h"
 #include "items/generation.h"
+#include "items/lists.h"
 #include "level/doors.h"
 #include "level/floor_objects.h"
 #include "level/squares.h"

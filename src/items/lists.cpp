@@ -122,10 +122,15 @@ int worn_index_of(int slot)
     return static_cast<int>(std::ranges::count(before, false, &object_rec::empty));
 }
 
-bool too_heavy_to_wield(const object_rec& weapon)
+int heaviest_weapon()
 {
     constexpr int WEIGHT_PER_STRENGTH = 15;
-    return weapon.weight > effective_score(STR) * WEIGHT_PER_STRENGTH;
+    return effective_score(STR) * WEIGHT_PER_STRENGTH;
+}
+
+bool too_heavy_to_wield(const object_rec& weapon)
+{
+    return weapon.weight > heaviest_weapon();
 }
 
 } // namespace zovar
