@@ -50,8 +50,7 @@ constexpr std::array<slay, 6> slays{{
 /// On a potion or a scroll the same bits name effects.
 bool can_slay(const object_rec& item)
 {
-    return (item.tval >= TV_SHOT && item.tval <= TV_ARROW) ||
-           (item.tval >= TV_HAFTED && item.tval <= TV_SWORD) || item.tval == TV_FLASK;
+    return item.is_ammunition() || item.is_melee_weapon() || item.tval == TV_FLASK;
 }
 
 int skill_from_levels(skill_column column)
