@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "character/health.h"
 #include "character/skills.h"
+#include "commands/aiming.h"
 #include "commands/item_use.h"
 #include "level/teleport.h"
 #include "magic/aimed_effects.h"
@@ -196,10 +197,7 @@ void wands()
     if (!slot)
         return;
     aim([&](direction way) {
-        if (is_confused()) {
-            show_message("You are confused.");
-            way = random_compass_direction();
-        }
+        way = unless_confused(way);
         discharge<wand_effect>(WAND, *slot,
                                [way](wand_effect effect) { return release_from_wand(effect, way); });
     });

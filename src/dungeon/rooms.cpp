@@ -13,7 +13,7 @@
 namespace zovar {
 namespace {
 
-// Below these depths every room is dark, and every room is unusual.
+// Past the first of these depths every room is dark, and past the second every room is unusual.
 constexpr int LAST_LIT_DEPTH = 25;
 constexpr int LAST_PLAIN_DEPTH = 300;
 
