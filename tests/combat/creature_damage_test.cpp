@@ -81,7 +81,10 @@ TEST_F(CreatureDamage, TheDeadWinNothing)
 
 TEST_F(CreatureDamage, DropsFallOnFreeFloorInSightAndAreReported)
 {
-    given_map("######", "#@.#.#", "#.:#.#", "######");
+    given_map("######",
+              "#@.#.#",
+              "#.:#.#",
+              "######");
     std::uint32_t report = 0;
     for (int death = 0; death < 3; ++death)
         report += creature_death_drops({1, 2}, RM_DROPS_GOLD | RM_DROP_4D2) & RM_DROP_COUNT;

@@ -16,7 +16,10 @@ protected:
 
     Bashing()
     {
-        given_map("####", "#@+#", "#.:#", "####");
+        given_map("####",
+                  "#@+#",
+                  "#.:#",
+                  "####");
         object_at(DOOR).p1 = -10;
     }
 

@@ -205,7 +205,9 @@ TEST_F(CreatureTurn, AThiefPicksUpObjectsButNotGoldAndMayStandStill)
 
 TEST_F(CreatureTurn, ACreatureInRockStepsOutDigsOutOrDies)
 {
-    given_map("XXXXXXXXXX", "X@#.#####X", "XXXXXXXXXX");
+    given_map("XXXXXXXXXX",
+              "X@#.#####X",
+              "XXXXXXXXXX");
     const monster_rec& beside_floor = given_walker(ROGUE_NAME, {1, 4});
     given_walker(ROGUE_NAME, {1, 6}).hp = 1000;
     given_walker(ROGUE_NAME, {1, 8}).hp = 1;
@@ -221,7 +223,9 @@ TEST_F(CreatureTurn, ACreatureInRockStepsOutDigsOutOrDies)
 
 TEST_F(CreatureTurn, AFastCreatureDiesOnlyOnce)
 {
-    given_map("#####", "#@###", "#####");
+    given_map("#####",
+              "#@###",
+              "#####");
     monster_rec& rogue = given_creature(ROGUE_NAME, {1, 3});
     rogue.hp = 1;
     rogue.speed = 3;
