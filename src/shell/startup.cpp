@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/data_files.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "catalogue/characters.h"
 #include "character/advancement.h"
 #include "character/sheet.h"
@@ -165,7 +166,7 @@ int run_game(display& screen, std::span<const std::string_view> arguments)
 {
     read_config();
     if (!score_file_is_usable()) {
-        fmt::fprintf(stderr, "Can't open score file \"%s\"\n", score_file_path);
+        fmt::fprintf(stderr, "Can't open score file \"%s\"\n", printable(score_file_path));
         return EXIT_FAILURE;
     }
     if (!screen.open())

@@ -5,6 +5,7 @@
 #include "catalogue/objects.h"
 #include "character/abilities.h"
 #include "character/equipment.h"
+#include "dungeon/level_setup.h"
 #include "items/flavours.h"
 #include "items/pack.h"
 #include "level/creature_list.h"
@@ -12,6 +13,8 @@
 #include "level/spawning.h"
 #include "level/squares.h"
 #include "level/visibility.h"
+#include "shell/turn.h"
+#include "stores/stock.h"
 #include "view/light.h"
 #include "view/map_view.h"
 #include "view/sidebar.h"
@@ -140,6 +143,15 @@ void given_room(int height, int width, position start)
         draw_square(at, floor.contains(at) ? '.' : 'X');
     set_player_position(start);
     show_level();
+}
+
+void given_real_level(int depth)
+{
+    hire_store_owners();
+    daily_store_turnover();
+    dungeon_level = static_cast<std::int16_t>(depth);
+    prepare_level();
+    enter_level();
 }
 
 int creature_named(std::string_view name)

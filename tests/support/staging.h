@@ -36,6 +36,9 @@ void given_map(Rows... rows)
 /// A lit room of so many floor squares, from {1, 1} on, with the player in it.
 void given_room(int height, int width, position start);
 
+/// Stocks the stores, builds a level of this depth as the game would, and enters it. This one does draw.
+void given_real_level(int depth);
+
 /// The catalogue row of the creature with this name.
 int creature_named(std::string_view name);
 

@@ -11,9 +11,6 @@ namespace zovar {
 namespace {
 
 constexpr file_version OLDEST_SCORES{5, 2, 2};
-
-/// Each entry is a chain of its own: the key and the record.
-constexpr std::size_t ENTRY_SIZE = 73;
 constexpr std::uint8_t ENTRY_KEY = 'Z';
 
 /// A game that so many others have beaten gets no entry.
@@ -45,7 +42,7 @@ score_rec decode_entry(std::string_view chain)
 
 std::size_t offset_of_entry(std::size_t index)
 {
-    return VERSION_SIZE + index * ENTRY_SIZE;
+    return VERSION_SIZE + index * SCORE_ENTRY_SIZE;
 }
 
 bool is_saved_entry_of(const score_rec& character, const score_rec& entry)
@@ -64,12 +61,13 @@ std::string_view name_in(const auto& table, std::size_t row)
 
 std::optional<std::vector<score_rec>> decode_scores(std::string_view file)
 {
-    if (file.size() >= VERSION_SIZE && (version_of(file) < OLDEST_SCORES || version_of(file) > CURRENT_VERSION))
+    if (file.size() >= VERSION_SIZE &&
+        (version_of(file) < OLDEST_SCORES || version_of(file) > CURRENT_VERSION))
         return std::nullopt;
 
     std::vector<score_rec> entries;
     while (offset_of_entry(entries.size() + 1) <= file.size())
-        entries.push_back(decode_entry(file.substr(offset_of_entry(entries.size()), ENTRY_SIZE)));
+        entries.push_back(decode_entry(file.substr(offset_of_entry(entries.size()), SCORE_ENTRY_SIZE)));
     return entries;
 }
 
@@ -82,14 +80,14 @@ std::string with_score(std::string_view file, const score_rec& entry)
     // Of equal scores the newest comes first.
     const auto place =
         std::ranges::find_if(*entries, [&](const score_rec& other) { return other.points <= entry.points; });
-    const auto outdated =
-        std::ranges::find_if(*entries, [&](const score_rec& other) { return is_saved_entry_of(entry, other); });
+    const auto outdated = std::ranges::find_if(
+        *entries, [&](const score_rec& other) { return is_saved_entry_of(entry, other); });
     if (outdated < place || place - entries->begin() >= LOWEST_RANK)
         return std::string(file);
 
     // Where there is no outdated entry, what goes is the stump of one that may end the file.
     std::string changed = file.size() < VERSION_SIZE ? version_bytes(CURRENT_VERSION) : std::string(file);
-    changed.erase(offset_of_entry(outdated - entries->begin()), ENTRY_SIZE);
+    changed.erase(offset_of_entry(outdated - entries->begin()), SCORE_ENTRY_SIZE);
     changed.insert(offset_of_entry(place - entries->begin()), encode_entry(entry));
     return changed;
 }

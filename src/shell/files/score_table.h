@@ -14,6 +14,9 @@ namespace zovar {
 /// The cause in the entry of a game that is only saved. The character's next entry takes its place.
 inline constexpr std::string_view SAVED_BY_COMMAND = "(saved)";
 
+/// Each entry is a chain of its own: the key and the record.
+inline constexpr std::size_t SCORE_ENTRY_SIZE = 73;
+
 struct score_rec {
     std::int32_t points = 0;
     std::int32_t created_at = 0;
