@@ -2,7 +2,8 @@
 
 CONSOLE_PACKAGES=(g++ cmake make libfmt-dev libncurses-dev)
 WINDOW_PACKAGES=(libsdl1.2-dev libsdl-gfx1.2-dev libfreetype-dev xfonts-base)
-TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev ncurses-base xvfb openbox xdotool wmctrl)
+TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev ncurses-base libvterm-dev
+               xvfb openbox xdotool wmctrl x11-apps)
 CLANG_PACKAGES=(clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev)
 
 is_installed() {

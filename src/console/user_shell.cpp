@@ -20,7 +20,7 @@ constexpr const char* STANDARD_SHELL = "/bin/sh";
 std::optional<pid_t> start_program(std::string name)
 {
     // What the game ignores, the shell and its commands must not.
-    const sigset_t heeded = signal_set({SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ});
+    const sigset_t heeded = signal_set({SIGINT, SIGQUIT});
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigdefault(&attributes, &heeded);

@@ -28,7 +28,7 @@ std::atomic<int> signal_reentries = 0;
 /// Without SA_RESTART, so that a signal ends the wait for a key.
 void handle(int signal, void (*handler)(int))
 {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = handler;
     sigaction(signal, &action, nullptr);
 }
@@ -118,7 +118,8 @@ void on_interrupt()
 [[noreturn]] void on_fault(int signal)
 {
     begin_ending();
-    replace_line("OH NO!!!!!!  A gruesome software bug LEAPS out at you. There is NO defense!", {LAST_ROW, 0});
+    replace_line("OH NO!!!!!!  A gruesome software bug LEAPS out at you. There is NO defense!",
+                 {LAST_ROW, 0});
     if (character_is_in_play() && !death_flag) {
         from_panic_save = true;
         show_prompt("Your guardian angel is trying to save you.");
@@ -157,7 +158,9 @@ void catch_signals()
     handle(SIGFPE, signal_catcher);
     for (const int signal : {SIGHUP, SIGTERM})
         handle(signal, [](int) { hangup_received = 1; });
-    handle(SIGXFSZ, [](int) {}); // a file that may grow no further is a failed write, not the end
+    // A file that may grow no further, or a pipe that nobody reads, is a failed write and not the end.
+    for (const int signal : {SIGXFSZ, SIGPIPE})
+        handle(signal, [](int) {});
 }
 
 void save_at_end_of_input()

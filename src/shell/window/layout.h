@@ -26,6 +26,8 @@ struct display_mode {
 struct text_layout {
     pixel_pair zoom;
     pixel_pair margin;
+
+    friend constexpr bool operator==(text_layout, text_layout) = default;
 };
 
 constexpr pixel_pair window_size(display_mode mode, pixel_pair desktop)
