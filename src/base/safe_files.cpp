@@ -42,7 +42,7 @@ std::string real_path(const std::string& path)
 
 bool may_take_name(const std::string& path, old_file policy)
 {
-    struct stat found {};
+    struct stat found{};
     if (lstat(path.c_str(), &found) != 0)
         return errno == ENOENT && !path.empty();
     return policy == old_file::replace && S_ISREG(found.st_mode);
@@ -64,7 +64,7 @@ bool rename_file(const std::string& from, const std::string& to, old_file policy
 
 bool file_exists(const std::string& path)
 {
-    struct stat found {};
+    struct stat found{};
     return lstat(path.c_str(), &found) == 0;
 }
 
@@ -88,14 +88,15 @@ void open_file::lock() const
 
 std::optional<std::string> open_file::read(std::size_t limit) const
 {
-    struct stat status {};
+    struct stat status{};
     if (fstat(descriptor, &status) != 0)
         return std::nullopt;
 
     std::string content(std::min(static_cast<std::size_t>(status.st_size), limit), '\0');
     for (std::size_t done = 0; done < content.size();) {
-        const ssize_t count = uninterrupted(
-            [&] { return pread(descriptor, &content[done], content.size() - done, static_cast<off_t>(done)); });
+        const ssize_t count = uninterrupted([&] {
+            return pread(descriptor, &content[done], content.size() - done, static_cast<off_t>(done));
+        });
         if (count <= 0)
             return std::nullopt;
         done += count;
@@ -125,7 +126,8 @@ bool open_file::sync() const
 bool open_file::rewrite(std::string_view before, std::string_view after) const
 {
     // The file grows first, so that a full disk shows before anything old is touched.
-    if (write(after.substr(before.size()), before.size()) && write(after.substr(0, before.size()), 0) && sync())
+    if (write(after.substr(before.size()), before.size()) && write(after.substr(0, before.size()), 0) &&
+        sync())
         return true;
     std::ignore = ftruncate(descriptor, std::ssize(before));
     std::ignore = write(before, 0);

@@ -9,7 +9,7 @@ struct game_exit {
     int status = EXIT_SUCCESS;
 };
 
-inline bool game_ending = false;     ///< play is over, and neither a signal nor a failed key read ends it again
+inline bool game_ending = false; ///< play is over, and neither a signal nor a failed key read ends it again
 inline bool last_save_tried = false; ///< whether or not it succeeded, there will be no other
 
 /// Sets `game_ending`, and masks the signals for good.

@@ -111,12 +111,13 @@ void draw_tombstone()
 {
     const player_misc& misc = player.misc;
     const std::string_view title = has_won ? "Magnificent" : player_title();
-    const std::string calling = has_won ? fmt::sprintf("*%s*", royal_title()) : std::string(player_class().name);
-    draw_picture(fmt::sprintf(TOMBSTONE, carved(misc.name.view()), carved(title), carved(calling),
-                              carved(fmt::sprintf("Level : %d", misc.level)),
-                              carved(fmt::sprintf("%ld Exp", misc.exp)), carved(fmt::sprintf("%ld Au", misc.gold)),
-                              carved(fmt::sprintf("Died on Level : %d", dungeon_level)),
-                              carved(fmt::sprintf("%s.", death_cause.view())), carved(todays_date())));
+    const std::string calling =
+        has_won ? fmt::sprintf("*%s*", royal_title()) : std::string(player_class().name);
+    draw_picture(fmt::sprintf(
+        TOMBSTONE, carved(misc.name.view()), carved(title), carved(calling),
+        carved(fmt::sprintf("Level : %d", misc.level)), carved(fmt::sprintf("%ld Exp", misc.exp)),
+        carved(fmt::sprintf("%ld Au", misc.gold)), carved(fmt::sprintf("Died on Level : %d", dungeon_level)),
+        carved(fmt::sprintf("%s.", death_cause.view())), carved(todays_date())));
 }
 
 std::optional<std::string> ask_record_name()

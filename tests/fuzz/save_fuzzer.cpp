@@ -5,7 +5,7 @@
 #include "catalogue/objects.h"
 #include "character/burden.h"
 #include "character/spellcraft.h"
-#include "fuzz/flailing.h"
+#include "dungeon/level_setup.h"
 #include "fuzz/seeds.h"
 #include "items/flavours.h"
 #include "items/generation.h"
@@ -16,13 +16,18 @@
 #include "level/squares.h"
 #include "shell/files/saved_game.h"
 #include "shell/tombstone.h"
+#include "shell/turn.h"
 #include "stores/stock.h"
 #include "support/fresh_state.h"
+#include "support/scripted_display.h"
 #include "support/staging.h"
+#include "terminal/keys.h"
 #include "terminal/screen.h"
 #include "view/sidebar.h"
+#include "whole_game/random_player.h"
 #include "zovar/game.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -107,6 +112,40 @@ std::vector<std::string> seed_saves()
     return seeds;
 }
 
+/// Keys that could lead to a file being written: saving, the control prefix and the character screen.
+bool is_forbidden(char key)
+{
+    return key == control('X') || key == '^' || key == 'C';
+}
+
+/// Plays from level to level until the keys or the turns run out, or the character dies.
+void play_some_turns(std::uint32_t seed)
+{
+    constexpr int MOST_TURNS = 100;
+    constexpr int MOST_KEYS = 200;
+    terminal.when_out_of_keys = [someone = random_player(seed), keys_left = MOST_KEYS]() mutable {
+        if (--keys_left < 0)
+            throw out_of_keys{};
+        terminal.type(someone.next_keys());
+        std::ranges::replace_if(terminal.keys, is_forbidden, ESCAPE);
+    };
+
+    try {
+        enter_level();
+        for (int turn = 0; turn < MOST_TURNS && !death_flag; ++turn) {
+            advance_world();
+            player_acts();
+            finish_turn();
+            if (leave_level && !death_flag) {
+                prepare_level();
+                enter_level();
+            }
+        }
+    } catch (const out_of_keys&) {
+        return;
+    }
+}
+
 void restore_and_play(const saved_game& save, std::uint32_t seed)
 {
     start_afresh();
@@ -116,7 +155,7 @@ void restore_and_play(const saved_game& save, std::uint32_t seed)
     daily_store_turnover();
     shuffle_flavours();
     draw_sidebar();
-    flail_about(terminal, seed);
+    play_some_turns(seed);
 
     // Whatever the game can write, it must be able to read.
     if (!leave_level && !is_playable(decode_save(encode_save(capture_game(), 0)).value()))

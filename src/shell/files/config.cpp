@@ -35,7 +35,8 @@ void config_warning(std::string_view text)
 bool holds_config(const std::string& prefix)
 {
     std::error_code missing;
-    return std::filesystem::is_regular_file(prefix + CONFIG_NAME, missing) && std::ifstream(prefix + CONFIG_NAME);
+    return std::filesystem::is_regular_file(prefix + CONFIG_NAME, missing) &&
+           std::ifstream(prefix + CONFIG_NAME);
 }
 
 /// What goes before the file's name: nothing for the current directory, or else one from PATH.
@@ -122,8 +123,8 @@ void warn_of_unknown_line(std::string_view line, std::string_view line_end)
     constexpr std::size_t LONGEST_QUOTE = 511;
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    config_warning(
-        fmt::sprintf("Unknown configuration line: `%s%s'", printable(line.substr(0, LONGEST_QUOTE)), line_end));
+    config_warning(fmt::sprintf("Unknown configuration line: `%s%s'",
+                                printable(line.substr(0, LONGEST_QUOTE)), line_end));
 }
 
 void apply_line(const std::string& line, std::string_view line_end)
@@ -151,7 +152,8 @@ void read_config()
     if (!prefix)
         return config_warning(fmt::sprintf("Can't find configuration file `%s'", CONFIG_NAME));
 
-    std::fputs(fmt::sprintf("Reading configuration from %s%s\n", printable(*prefix), CONFIG_NAME).c_str(), stdout);
+    std::fputs(fmt::sprintf("Reading configuration from %s%s\n", printable(*prefix), CONFIG_NAME).c_str(),
+               stdout);
     std::fflush(stdout);
     wait_seconds(NOTICE_SECONDS);
 

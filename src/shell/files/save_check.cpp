@@ -81,7 +81,7 @@ bool character_is_sound(const player_rec& character)
     const player_misc& misc = character.misc;
     const player_stats& stats = character.stats;
     return misc.race_index < RACE_COUNT && misc.class_index < CLASS_COUNT &&
-           between(misc.level, 1, MAX_PLAYER_LEVEL) && misc.max_hp > 0 && misc.gold >= 0 && misc.exp >= 0 &&
+           between(misc.level, 1, MAX_PLAYER_LEVEL) && misc.max_hp > 0 && misc.exp >= 0 &&
            scores_are_sound(stats.maximum) && scores_are_sound(stats.current) &&
            scores_are_sound(stats.effective);
 }

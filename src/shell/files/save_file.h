@@ -10,7 +10,7 @@ namespace zovar {
 /// The `death_cause` of a character who has been restored, or could not be saved, and plays on.
 inline constexpr std::string_view ALIVE_AND_WELL = "(alive and well)";
 
-inline bool game_saved = false; ///< the save file holds this game, and play is over
+inline bool game_saved = false;                       ///< the save file holds this game, and play is over
 inline std::optional<std::string> restored_from_file; ///< the only file that a save replaces unasked
 inline std::uint32_t clock_at_start = 0;
 
