@@ -1,7 +1,7 @@
 #include "character/burden.h"
 
 #include "character/equipment.h"
-#include "items/lists.h"
+#include "items/heavy_weapons.h"
 #include "level/activity.h"
 #include "terminal/messages.h"
 #include "zovar/inventory.h"

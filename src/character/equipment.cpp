@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "character/abilities.h"
 #include "character/effect_bonuses.h"
-#include "items/lists.h"
+#include "items/heavy_weapons.h"
 #include "items/naming.h"
 #include "items/pack.h"
 #include "level/activity.h"

@@ -8,7 +8,7 @@
 #include "combat/creature_damage.h"
 #include "combat/creature_names.h"
 #include "combat/glowing_hands.h"
-#include "items/lists.h"
+#include "items/heavy_weapons.h"
 #include "terminal/messages.h"
 #include "zovar/inventory.h"
 #include "zovar/level.h"

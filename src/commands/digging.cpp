@@ -4,7 +4,7 @@
 #include "commands/movement.h"
 #include "commands/searching.h"
 #include "items/generation.h"
-#include "items/lists.h"
+#include "items/heavy_weapons.h"
 #include "level/doors.h"
 #include "level/floor_objects.h"
 #include "level/squares.h"

@@ -16,12 +16,14 @@
 namespace zovar {
 namespace {
 
+/// No list begins further right, so there is always room for the help and the prompt.
+constexpr int RIGHTMOST_LIST_COL = 50;
 constexpr int COMMAND_PROMPT_COL = 60;
 
 /// The sub-screen only ever grows, to the left and downwards, so that a list hides all of the one before.
 struct item_screen_state {
     item_list sub_screen = item_list::none;
-    int list_column = 50;
+    int list_column = RIGHTMOST_LIST_COL;
     int list_end_row = 0; ///< just below the longest list, where the prompt stands
 };
 

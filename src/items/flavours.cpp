@@ -144,15 +144,10 @@ void mark_flavour_tried(const object_rec& item)
         *knowledge |= FK_TRIED;
 }
 
-void forget_flavour_tried(const object_rec& item)
+void make_fully_known(object_rec& item)
 {
     if (std::uint8_t* const knowledge = knowledge_of(item))
         *knowledge &= ~FK_TRIED;
-}
-
-void make_fully_known(object_rec& item)
-{
-    forget_flavour_tried(item);
     item.known_bits &= ~(KN_MAGIC_FELT | KN_NO_CHARGES);
     item.known_bits |= KN_KNOWN;
 }

@@ -27,10 +27,9 @@ bool flavour_is_known(const object_rec& item);
 /// Whether the player has used one like it and learnt nothing. Never so for what came from a store.
 bool flavour_is_tried(const object_rec& item);
 
-// These three do nothing to an object without a flavour.
+// These two do nothing to an object without a flavour.
 void mark_flavour_known(const object_rec& item);
 void mark_flavour_tried(const object_rec& item);
-void forget_flavour_tried(const object_rec& item);
 
 /// Identifies this one object: its bonuses, special name and charges show from now on.
 void make_fully_known(object_rec& item);

@@ -18,7 +18,7 @@ bool item_hurt_by_lightning(const object_rec& item);
 bool floor_item_hurt_by_acid(const object_rec& item);
 bool floor_item_hurt_by_fire(const object_rec& item);
 
-/// Destroys one of each stack that fails the test and a roll of 1 to 100 below `percent`. Says how many.
+/// Each stack that the element hurts loses one on a roll of 1 to 100 below `percent`. Says how many did.
 int ruin_pack_items(item_test hurt_by, int percent);
 
 } // namespace zovar

@@ -167,10 +167,11 @@ void roll_cloak(object_rec& cloak, const magic_odds& odds)
 
 void roll_helm(object_rec& helm, magic_odds odds)
 {
+    constexpr int GOLD_PER_PERCENT = 100; // the dearer a crown, the likelier it is to be magical
     std::span<const special_name> names = HELM_NAMES;
     if (is_crown(helm)) {
         names = CROWN_NAMES;
-        odds.good += helm.cost / 100;
+        odds.good += helm.cost / GOLD_PER_PERCENT;
         odds.special *= 2;
     }
 

@@ -1,11 +1,11 @@
 #include "items/jewellery_magic.h"
 
 #include "base/random.h"
+#include "items/worth.h"
 
 namespace zovar {
 namespace {
 
-constexpr int GOLD_PER_BONUS = 100;
 constexpr int SEARCHING_PER_BONUS = 5;
 constexpr int GOLD_PER_SEARCHING = 50;
 

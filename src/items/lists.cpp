@@ -1,10 +1,10 @@
 #include "items/lists.h"
 
 #include "base/text.h"
+#include "items/heavy_weapons.h"
 #include "items/naming.h"
 #include "terminal/messages.h"
 #include "terminal/screen.h"
-#include "zovar/player.h"
 
 #include <algorithm>
 #include <string>
@@ -120,17 +120,6 @@ int worn_index_of(int slot)
 {
     const auto before = equipment().first(slot - SLOT_WEAPON);
     return static_cast<int>(std::ranges::count(before, false, &object_rec::empty));
-}
-
-int heaviest_weapon()
-{
-    constexpr int WEIGHT_PER_STRENGTH = 15;
-    return effective_score(STR) * WEIGHT_PER_STRENGTH;
-}
-
-bool too_heavy_to_wield(const object_rec& weapon)
-{
-    return weapon.weight > heaviest_weapon();
 }
 
 } // namespace zovar

@@ -27,10 +27,4 @@ std::string_view slot_use_phrase(int slot);
 int worn_slot_at(int index);
 int worn_index_of(int slot);
 
-/// The heaviest weapon that can be wielded with ease. Each tenth of a pound more costs a point to hit.
-int heaviest_weapon();
-
-/// Whether a weapon of this weight is too heavy for the character's arm.
-bool too_heavy_to_wield(const object_rec& weapon);
-
 } // namespace zovar

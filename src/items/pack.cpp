@@ -17,8 +17,7 @@ constexpr int MAX_LOAD = std::numeric_limits<decltype(pack_weight)>::max();
 
 bool can_join(const object_rec& item, const object_rec& stack)
 {
-    return stack_together(item, stack) && item.number + stack.number <= MAX_STACK &&
-           flavour_is_known(item) == flavour_is_known(stack);
+    return stack_together(item, stack) && flavour_is_known(item) == flavour_is_known(stack);
 }
 
 /// Objects with a flavour keep the order they came in, since any other would give away what they are.
@@ -73,7 +72,7 @@ int combine_stacks(int slot)
 bool stack_together(const object_rec& a, const object_rec& b)
 {
     return a.tval == b.tval && a.subval == b.subval && a.subval >= FIRST_STACKING_SUBVAL &&
-           (a.subval < MATCHED_P1_SUBVAL || a.p1 == b.p1);
+           (a.subval < MATCHED_P1_SUBVAL || a.p1 == b.p1) && a.number + b.number <= MAX_STACK;
 }
 
 object_rec one_of(const object_rec& stack)

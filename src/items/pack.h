@@ -2,16 +2,15 @@
 
 #include "zovar/inventory.h"
 
-#include <optional>
-
 namespace zovar {
 
-/// Whether two objects are alike enough to share a stack, whatever their counts and whoever knows them.
+/// Whether two objects are alike enough, and few enough, to share a stack, whoever knows them.
 bool stack_together(const object_rec& a, const object_rec& b);
 
 /// What is taken from a stack when one is worn, bought or sold: a single one, unless the stack is one unit.
 object_rec one_of(const object_rec& stack);
 
+/// Whether there is a free slot or a stack to join, and the load stays within what can be counted.
 bool pack_can_take(const object_rec& item);
 
 /// Puts an object that fits into the pack, in its order or onto its like, and says in which slot.

@@ -9,7 +9,6 @@
 namespace zovar {
 namespace {
 
-constexpr int GOLD_PER_BONUS = 100;
 constexpr int GOLD_PER_MISSILE_BONUS = 5;
 constexpr int CHARGES_WORTH_THE_DEVICE = 20;
 

@@ -28,6 +28,9 @@ constexpr int FINAL_OFFERS = 3;
 // The player's record of bargains in a store.
 constexpr int MAX_RECORDED_DEALS = 32767;
 constexpr int SMALLEST_RECORDED_PRICE = 10;
+constexpr int GOOD_DEALS_UNDONE_BY_A_BAD_ONE = 3;
+constexpr int GOOD_DEALS_BEFORE_RENOWN = 5;
+constexpr int GOLD_PER_RENOWN_SQUARED = 50;
 
 /// Buying and selling are one haggle, mirrored. This is all that tells them apart.
 struct trade_side {
@@ -92,8 +95,9 @@ bool agrees_at_once(const store_rec& store, std::int64_t final_price)
 {
     if (!opt_haggle || store.good_deals == MAX_RECORDED_DEALS)
         return true;
-    const std::int64_t renown = store.good_deals - 3 * store.bad_deals - 5;
-    return renown > 0 && final_price / 50 < renown * renown;
+    const std::int64_t renown =
+        store.good_deals - GOOD_DEALS_UNDONE_BY_A_BAD_ONE * store.bad_deals - GOOD_DEALS_BEFORE_RENOWN;
+    return renown > 0 && final_price / GOLD_PER_RENOWN_SQUARED < renown * renown;
 }
 
 /// Goes straight to the final price, and sets the step so that an empty entry accepts it.
@@ -146,10 +150,15 @@ bool haggle_read_offer(haggle& talks)
 /// The keeper gives about as large a share of the gap as the player has, but less for a large one.
 std::int64_t concession(const haggle& talks, std::int64_t percent_given, int haggle_pct)
 {
-    const std::int64_t generous = 3 * haggle_pct;
-    const std::int64_t matched =
-        percent_given > generous ? std::max(percent_given * 75 / 100, generous) : percent_given;
-    const std::int64_t percent = matched + rand_below(5) - 2;
+    constexpr int GENEROUS_FACTOR = 3;
+    constexpr int PERCENT_OF_GENEROSITY_MATCHED = 75;
+    constexpr int WHIM = 2; // in percent, either way
+
+    const std::int64_t generous = GENEROUS_FACTOR * haggle_pct;
+    const std::int64_t matched = percent_given > generous
+                                     ? std::max(percent_given * PERCENT_OF_GENEROSITY_MATCHED / 100, generous)
+                                     : percent_given;
+    const std::int64_t percent = matched + rand_below(2 * WHIM + 1) - WHIM;
     return std::max<std::int64_t>(percent * talks.gain(talks.keepers_price, talks.bid) / 100 + 1, 0);
 }
 

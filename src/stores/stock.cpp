@@ -26,11 +26,6 @@ constexpr int TURNOVER_SPREAD = 9;
 constexpr int TRIES_PER_ORDER = 4;
 constexpr int DEPTH_OF_STORE_MAGIC = 7;
 
-bool can_join(const object_rec& stack, const object_rec& item)
-{
-    return stack_together(stack, item) && stack.number + item.number <= MAX_STACK;
-}
-
 void join_stack(const store_rec& store, store_item& entry, const object_rec& item)
 {
     object_rec& stack = entry.item;
@@ -113,7 +108,7 @@ bool store_has_room(const store_rec& store, const object_rec& item)
 {
     return store.stock_count < STOCK_SLOTS ||
            std::ranges::any_of(
-               store.stock, [&](const store_item& entry) { return can_join(entry.item, item); });
+               store.stock, [&](const store_item& entry) { return stack_together(entry.item, item); });
 }
 
 std::optional<int> stock_add(store_rec& store, const object_rec& item)
@@ -123,7 +118,7 @@ std::optional<int> stock_add(store_rec& store, const object_rec& item)
 
     int entry = 0;
     for (; entry < store.stock_count && store.stock[entry].item.tval >= item.tval; ++entry) {
-        if (can_join(store.stock[entry].item, item)) {
+        if (stack_together(store.stock[entry].item, item)) {
             join_stack(store, store.stock[entry], item);
             return entry;
         }
