@@ -1,6 +1,9 @@
 #include "whole_game/campaign.h"
 
 #include "base/signal_flags.h"
+#include "items/generation.h"
+#include "level/spawning.h"
+#include "level/squares.h"
 #include "shell/files/paths.h"
 #include "shell/files/save_file.h"
 #include "shell/files/saved_game.h"
@@ -36,6 +39,16 @@ void check_save_is_readable()
     const std::optional<saved_game> read = decode_save(file);
     insist(read && is_playable(*read), "The game has reached a state that the save reader refuses.");
     insist(read && encode_save(*read, 0) == file, "The game does not come back from its save as it was.");
+}
+
+/// Leaves both of the level's lists full, so that the next drop or birth has to make room.
+void fill_level()
+{
+    while (level_objects_end < OBJECT_SLOTS) {
+        if (const position at = random_inner_square(); cell_at(at).is_vacant() && !cell_at(at).holds_object())
+            new_depth_object(at);
+    }
+    spawn_random_creatures(CREATURE_SLOTS - monsters_end, 0, wakefulness::asleep);
 }
 
 class campaign {
@@ -106,7 +119,8 @@ private:
             between_commands();
         if (luck.one_in(3000))
             interrupt_requested = 1;
-        else if (luck.one_in(500))
+        else if (luck.one_in(500) ||
+                 screen_line(21).find("Charisma:") != std::string::npos) // stops the auto-roller
             terminal.typed_ahead.push_back(' ');
 
         const std::string keys = bot.next_keys();
@@ -128,6 +142,8 @@ private:
         }
         if (veteran && luck.one_in(100))
             restock_pack(luck);
+        if (luck.one_in(2000))
+            fill_level();
     }
 
     std::uint32_t seed;
