@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// What food, potions, scrolls and devices do. An effect's value is the bit of the item's `flags` that selects it.
-// Potions and scrolls have more effects than a word has bits: those from 32 on belong to their second category.
+// What food, potions, scrolls and devices do. An effect's value is the bit of the item's `flags` that selects
+// it. Potions and scrolls have more effects than a word has bits: those from 32 on belong to their second
+// category.
 
 namespace zovar {
 
