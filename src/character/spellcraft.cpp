@@ -13,8 +13,6 @@
 namespace zovar {
 namespace {
 
-constexpr std::uint32_t EVERY_SPELL = bit(SPELLS_PER_REALM) - 1;
-
 /// Spells for each casting level, in halves, by the casting ability.
 constexpr ability_bands half_spells_per_level{{3, 0}, {8, 2}, {68, 3}, {108, 4}, {118, 5}};
 
@@ -24,12 +22,6 @@ constexpr int FAIL_PER_MENTAL_BONUS = 3;
 constexpr int FAIL_PER_MISSING_MANA = 5;
 constexpr int LEAST_FAIL = 5;
 constexpr int MOST_FAIL = 95;
-
-/// `NO_SPELL` is in no set.
-bool is_among(std::uint32_t spells, int spell)
-{
-    return spell < SPELLS_PER_REALM && (spells & bit(spell)) != 0;
-}
 
 bool is_within_level(int spell)
 {
@@ -90,16 +82,6 @@ int remember_oldest_spells(int room, int allowed)
     return room;
 }
 
-int unknown_spells_within_level()
-{
-    int count = 0;
-    for (const int spell : set_bits(EVERY_SPELL & ~known_spells)) {
-        if (is_within_level(spell))
-            ++count;
-    }
-    return count;
-}
-
 void set_spells_to_learn(int count)
 {
     if (count == player.status.spells_to_learn)
@@ -111,6 +93,21 @@ void set_spells_to_learn(int count)
 }
 
 } // namespace
+
+spell_set spells_within_level(spell_set spells, int level)
+{
+    spell_set within = 0;
+    for (const int spell : set_bits(spells & EVERY_SPELL)) {
+        if (player_spell(spell).level <= level)
+            within |= bit(spell);
+    }
+    return within;
+}
+
+spell_set learnable_spells(spell_set offered)
+{
+    return spells_within_level(offered & ~known_spells, player.misc.level);
+}
 
 std::string_view spell_word()
 {
@@ -135,7 +132,7 @@ void update_known_spells()
     const int room = allowed - set_bits(known_spells).size();
     if (room > 0) {
         const int room_left = remember_oldest_spells(room, allowed);
-        set_spells_to_learn(std::min(room_left, unknown_spells_within_level()));
+        set_spells_to_learn(std::min(room_left, set_bits(learnable_spells(EVERY_SPELL)).size()));
     } else {
         forget_newest_spells(-room);
         set_spells_to_learn(0);

@@ -1,10 +1,30 @@
 #pragma once
 
+#include "base/bits.h"
+#include "catalogue/spells.h"
 #include "zovar/player.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace zovar {
+
+/// Spells or prayers of the player's realm, one bit each, as in a book's `flags`.
+using spell_set = std::uint32_t;
+
+inline constexpr spell_set EVERY_SPELL = bit(SPELLS_PER_REALM) - 1;
+
+/// A number beyond the realm's spells, such as `NO_SPELL`, is in no set.
+constexpr bool is_among(spell_set spells, int spell)
+{
+    return spell < SPELLS_PER_REALM && (spells & bit(spell)) != 0;
+}
+
+/// Those of some spells that the player's class can cast at a level.
+spell_set spells_within_level(spell_set spells, int level);
+
+/// Those of some spells that the character does not know, but has the level for.
+spell_set learnable_spells(spell_set offered);
 
 /// "spell" for an arcane class, "prayer" for any other.
 std::string_view spell_word();

@@ -95,10 +95,12 @@ std::optional<int> choose_spell(const rite& manner)
 
 void reward_first_success(int spell)
 {
-    if ((tried_spells & bit(spell)) != 0)
+    constexpr int EXPERIENCE_PER_POINT = 4;
+
+    if (is_among(tried_spells, spell))
         return;
     tried_spells |= bit(spell);
-    gain_experience(4 * player_spell(spell).first_cast_exp);
+    gain_experience(EXPERIENCE_PER_POINT * player_spell(spell).first_cast_exp);
 }
 
 void faint(const rite& manner, int missing_mana)

@@ -130,7 +130,7 @@ notice release_from_staff(staff_effect effect)
     // The rest are always noticed.
     case staff_effect::light:       surround_with_light(); break;
     case staff_effect::starlight:   starlight(); break;
-    case staff_effect::teleport:    relocate_player(100); break;
+    case staff_effect::teleport:    relocate_player(TELEPORT_DISTANCE); break;
     case staff_effect::earthquake:  shake_level(); break;
     case staff_effect::destruction: wreck_area(); break;
     default:                        return unknown_effect("staffs");

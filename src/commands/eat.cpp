@@ -1,10 +1,10 @@
 #include "commands/eat.h"
 
 #include "base/random.h"
-#include "character/abilities.h"
 #include "character/health.h"
 #include "character/hunger.h"
 #include "commands/item_use.h"
+#include "commands/remedies.h"
 #include "items/pack.h"
 #include "magic/conditions.h"
 #include "terminal/messages.h"
@@ -34,16 +34,6 @@ void suffer(std::int16_t& counter, int turns, std::string_view message)
     show_message(message);
 }
 
-notice restore(ability which, std::string_view message)
-{
-    return announced_if(restore_stat(which), message);
-}
-
-notice heal(dice amount)
-{
-    return noticed_only_if(heal_wounds(dice_total(amount)));
-}
-
 /// The deeper a mushroom grows, the longer its ill effects last. They are always noticed.
 notice digest(food_effect effect, int level)
 {
@@ -59,20 +49,20 @@ notice digest(food_effect effect, int level)
     case lose_constitution: sap_ability(CON, SICKNESS); break;
     case harm:              hurt_player(rand_1_to(18), "poisonous food."); break;
 
-    case cure_poison:          return noticed_only_if(cut_short(status.poison_turns));
-    case cure_blindness:       return noticed_only_if(cut_short(status.blind_turns));
+    case cure_poison:          return cure(status.poison_turns);
+    case cure_blindness:       return cure(status.blind_turns);
     case cure_fear:            return noticed_if(cut_short(status.fear_turns));
-    case cure_confusion:       return noticed_only_if(cut_short(status.confused_turns));
+    case cure_confusion:       return cure(status.confused_turns);
     case restore_strength:     return restore(STR, "You feel your strength returning.");
     case restore_constitution: return restore(CON, "You feel your health returning.");
     case restore_intelligence: return restore(INT, "Your head spins a moment.");
     case restore_wisdom:       return restore(WIS, "You feel your wisdom returning.");
     case restore_dexterity:    return restore(DEX, "You feel more dextrous.");
     case restore_charisma:     return restore(CHR, "Your skin stops itching.");
-    case heal_scratches:       return heal({1, 6});
-    case heal_minor_wounds:    return heal({1, 12});
-    case heal_light_wounds:    return heal({1, 18});
-    case heal_major_wounds:    return heal({3, 12});
+    case heal_scratches:       return heal(rand_1_to(6));
+    case heal_minor_wounds:    return heal(rand_1_to(12));
+    case heal_light_wounds:    return heal(rand_1_to(18));
+    case heal_major_wounds:    return heal(dice_total({3, 12}));
     default:                   return unknown_effect("eat");
     }
     return notice::yes;

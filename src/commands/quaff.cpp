@@ -3,9 +3,9 @@
 #include "base/random.h"
 #include "character/abilities.h"
 #include "character/advancement.h"
-#include "character/health.h"
 #include "character/hunger.h"
 #include "commands/item_use.h"
+#include "commands/remedies.h"
 #include "items/pack.h"
 #include "magic/conditions.h"
 #include "terminal/messages.h"
@@ -37,21 +37,6 @@ notice sap(ability which, const sapping& messages)
 {
     sap_ability(which, messages);
     return notice::yes;
-}
-
-notice restore(ability which, std::string_view message)
-{
-    return announced_if(restore_stat(which), message);
-}
-
-notice heal(int amount)
-{
-    return noticed_only_if(heal_wounds(amount));
-}
-
-notice cure(std::int16_t& counter)
-{
-    return noticed_only_if(cut_short(counter));
 }
 
 /// Adds `base` turns and 1 to `spread` more. Only the start of a timed effect is noticed.

@@ -128,8 +128,8 @@ notice recite(scroll_effect effect, bool& spent)
     case scroll_effect::aggravate:      read_aggravation(); break;
     case scroll_effect::light:          surround_with_light(); break;
     case scroll_effect::magic_mapping:  reveal_map_nearby(); break;
-    case scroll_effect::phase_door:     relocate_player(10); break;
-    case scroll_effect::teleport:       relocate_player(100); break;
+    case scroll_effect::phase_door:     relocate_player(PHASE_DOOR_DISTANCE); break;
+    case scroll_effect::teleport:       relocate_player(TELEPORT_DISTANCE); break;
     case scroll_effect::teleport_level: change_level(); break;
     case scroll_effect::word_of_recall: start_recall(); break;
     case scroll_effect::warding_rune:   new_warding_rune(); break;
@@ -144,12 +144,14 @@ notice recite(scroll_effect effect, bool& spent)
     return notice::yes;
 }
 
-/// Where a scroll is now. Identifying may have merged stacks, which moves it forward or onto one of its like.
+/// Where a scroll is now. Identifying may have merged stacks, which moves it forward.
 int find_again(const object_rec& sought, int old_slot)
 {
     for (int slot = old_slot; slot >= 0; --slot)
         if (carried_items[slot].kind == sought.kind)
             return slot;
+
+    // Its own stack has joined one of another kind that reads the same, as those from a store do.
     int slot = old_slot;
     while (carried_items[slot].tval != sought.tval || carried_items[slot].subval != sought.subval)
         --slot;

@@ -3,7 +3,6 @@
 #include "base/bits.h"
 #include "base/text.h"
 #include "catalogue/spells.h"
-#include "character/spellcraft.h"
 #include "terminal/messages.h"
 #include "terminal/prompts.h"
 #include "terminal/screen.h"
@@ -25,18 +24,13 @@ int menu_column(spell_states states)
     return states == spell_states::shown ? 22 : 31;
 }
 
-bool holds(spell_set spells, int spell)
-{
-    return spell < SPELLS_PER_REALM && (spells & bit(spell)) != 0;
-}
-
 std::string_view state_text(int spell)
 {
-    if (holds(lost_spells, spell))
+    if (is_among(lost_spells, spell))
         return " forgotten";
-    if (!holds(known_spells, spell))
+    if (!is_among(known_spells, spell))
         return " unknown";
-    return holds(tried_spells, spell) ? "" : " untried";
+    return is_among(tried_spells, spell) ? "" : " untried";
 }
 
 bool confirm_spell(int spell)
@@ -49,7 +43,7 @@ bool confirm_spell(int spell)
 std::optional<int> spell_for_letter(key_code letter, spell_set spells, int letter_base)
 {
     const int spell = letter_base + menu_index(letter);
-    if (!holds(spells, spell)) {
+    if (!is_among(spells, spell)) {
         show_message("You don't know that %s.", spell_word());
         return std::nullopt;
     }
@@ -59,15 +53,6 @@ std::optional<int> spell_for_letter(key_code letter, spell_set spells, int lette
 }
 
 } // namespace
-
-spell_set spells_within_level(spell_set spells, int level)
-{
-    spell_set within = 0;
-    for (int spell = 0; spell < SPELLS_PER_REALM; ++spell)
-        if (player_spell(spell).level <= level)
-            within |= bit(spell);
-    return spells & within;
-}
 
 void draw_spell_menu(spell_set spells, spell_states states, std::optional<int> letter_base)
 {

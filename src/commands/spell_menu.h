@@ -1,21 +1,17 @@
 #pragma once
 
+#include "character/spellcraft.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace zovar {
 
-/// Spells or prayers of the player's realm, one bit each, as in a book's `flags`.
-using spell_set = std::uint32_t;
-
 /// As many as fit below the heading.
 inline constexpr int SPELL_MENU_ROWS = 22;
 
 enum class spell_states : std::uint8_t { hidden, shown };
-
-/// Those of some spells that the player's class can cast at a level.
-spell_set spells_within_level(spell_set spells, int level);
 
 /// Lists spells over the right of the map. Their letters count from the spell `letter_base`, or else down the
 /// list.

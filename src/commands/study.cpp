@@ -20,8 +20,6 @@ namespace zovar {
 
 namespace {
 
-constexpr spell_set EVERY_SPELL = bit(SPELLS_PER_REALM) - 1;
-
 bool is_arcane()
 {
     return player_class().realm == magic_realm::arcane;
@@ -54,8 +52,7 @@ spell_set spells_in_carried_books()
 /// What is left to learn now.
 spell_set candidates()
 {
-    const spell_set offered = is_arcane() ? spells_in_carried_books() : EVERY_SPELL;
-    return spells_within_level(offered & ~known_spells, player.misc.level);
+    return learnable_spells(is_arcane() ? spells_in_carried_books() : EVERY_SPELL);
 }
 
 bool can_learn_more()

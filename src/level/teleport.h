@@ -4,6 +4,9 @@
 
 namespace zovar {
 
+inline constexpr int PHASE_DOOR_DISTANCE = 10;
+inline constexpr int TELEPORT_DISTANCE = 100; ///< of a scroll or a staff
+
 /// Moves the player and their mark to a square, or to their own. It draws nothing.
 void move_player(position to);
 

@@ -51,7 +51,7 @@ void work_spell(arcane_spell spell)
     switch (spell) {
     case arcane_spell::magic_missile:       aim(magic_missile); break;
     case arcane_spell::detect_monsters:     sense_creatures(); break;
-    case arcane_spell::phase_door:          relocate_player(10); break;
+    case arcane_spell::phase_door:          relocate_player(PHASE_DOOR_DISTANCE); break;
     case arcane_spell::light_area:          surround_with_light(); break;
     case arcane_spell::cure_light_wounds:   heal_wounds(dice_total({4, 4})); break;
     case arcane_spell::find_traps_doors:    find_traps_and_doors(); break;
