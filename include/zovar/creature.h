@@ -148,6 +148,9 @@ struct monster_attack {
 /// The `speed` of a kind that gets one move in a turn of an unhurried player.
 inline constexpr std::uint8_t NORMAL_SPEED = 11;
 
+/// Rock that closes over a creature that cannot step aside deals this much, which is meant to kill.
+inline constexpr int DAMAGE_OF_BURIAL = 3000;
+
 /// A row of the creature catalogue.
 struct monster_race {
     std::string_view name{};

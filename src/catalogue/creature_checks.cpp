@@ -206,9 +206,6 @@ constexpr bool cannot_eat_a_final_creature(kind race)
 }
 static_assert(exception_to(cannot_eat_a_final_creature) == NONE);
 
-/// Rock that closes over a creature that cannot step aside deals this much, which is meant to kill.
-constexpr int DAMAGE_OF_BURIAL = 3000;
-
 constexpr bool dies_of_burial_if_it_stays_put(kind race)
 {
     return implies(race.behaves(RM_STAYS), race.hit_dice.maximum() < DAMAGE_OF_BURIAL);

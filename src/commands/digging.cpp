@@ -9,7 +9,6 @@
 #include "level/floor_objects.h"
 #include "level/squares.h"
 #include "terminal/messages.h"
-#include "view/map_view.h"
 #include "zovar/inventory.h"
 #include "zovar/player.h"
 
@@ -59,12 +58,7 @@ void dig_rubble(position at)
         return show_message_and_repeat(LOOSE_STONES.progress);
     clear_cell_object(at);
     show_message("You have removed the rubble.");
-    if (one_in(10)) {
-        new_depth_object(at);
-        if (cell_at(at).is_seen())
-            show_message("You have found something!");
-    }
-    redraw_cell(at);
+    sift_cleared_rubble(at);
 }
 
 /// A secret door passes for granite, but digging at it is as good as a search.

@@ -126,11 +126,8 @@ void learn_new_spells()
 {
     if (!fit_to_study())
         return;
-    if (player.status.spells_to_learn == 0) {
-        show_message("You can't learn any new %ss!", spell_word());
-        command_free = true;
-        return;
-    }
+    if (player.status.spells_to_learn == 0)
+        return refuse_command(fmt::sprintf("You can't learn any new %ss!", spell_word()));
 
     if (set_bits(candidates()).size() < player.status.spells_to_learn)
         show_message("You seem to be missing a book.");

@@ -166,11 +166,8 @@ object_rec take_one(int slot)
 
 void throw_or_fire()
 {
-    if (pack_count == 0) {
-        show_message("But you are not carrying anything.");
-        command_free = true;
-        return;
-    }
+    if (pack_count == 0)
+        return refuse_command("But you are not carrying anything.");
     const std::optional<int> slot = ask_item_letter("Fire/Throw which one?", {0, pack_count - 1});
     if (!slot)
         return;

@@ -3,6 +3,7 @@
 #include "dungeon/dungeon_level.h"
 #include "dungeon/town.h"
 #include "level/creature_list.h"
+#include "view/map_view.h"
 #include "zovar/player.h"
 #include "zovar/sector.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void wipe_level()
 {
-    view_top = view_bottom = view_left = view_right = 0;
+    forget_view();
     set_player_position({-1, -1});
     level_objects.fill({});
     level_objects_end = FIRST_OBJECT_SLOT;

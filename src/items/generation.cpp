@@ -5,6 +5,7 @@
 #include "items/magic_roll.h"
 #include "level/floor_objects.h"
 #include "terminal/messages.h"
+#include "view/map_view.h"
 
 #include <algorithm>
 
@@ -116,6 +117,17 @@ void new_gold(position at)
     heap.cost += SPREAD * rand_1_to(heap.cost);
     heap.cost += rand_1_to(SPREAD);
     notice_if_underfoot(at);
+}
+
+void sift_cleared_rubble(position at)
+{
+    constexpr int FINDING_ODDS = 10;
+    if (one_in(FINDING_ODDS)) {
+        new_depth_object(at);
+        if (cell_at(at).is_seen())
+            show_message("You have found something!");
+    }
+    redraw_cell(at);
 }
 
 void scatter_objects(position centre, int count)

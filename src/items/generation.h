@@ -18,6 +18,9 @@ void new_depth_object(position at, object_size size = object_size::any);
 /// Puts gold or gems of this depth on a square.
 void new_gold(position at);
 
+/// Now and then something turns up on a square that has just been cleared of rubble.
+void sift_cleared_rubble(position at);
+
 /// Puts so many objects or heaps of gold on free squares near a place.
 void scatter_objects(position centre, int count);
 

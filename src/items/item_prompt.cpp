@@ -64,9 +64,11 @@ void show_list(item_question& question)
 
 void change_view(item_question& question, item_view view)
 {
-    if (question.list_shown)
+    if (question.list_shown) {
+        put_back_screen(); // or a wider list would show beside a narrower one
         for (int row = items_in(view) + 1; row <= items_in(question.view); ++row)
             erase_line({row, 0});
+    }
     question.view = view;
     question.letters = {.first = 0, .last = items_in(view) - 1};
     show_question(question);

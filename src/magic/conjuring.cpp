@@ -27,11 +27,8 @@ bool summon(int most, std::optional<position> (*call_up)(position))
 void conjure_food()
 {
     const position here = player_position();
-    if (cell_at(here).holds_object()) {
-        show_message("There is already an object under you.");
-        command_free = true;
-        return;
-    }
+    if (cell_at(here).holds_object())
+        return refuse_command("There is already an object under you.");
     // It arrives as any find does, rolling beneath the player's feet.
     new_depth_object(here);
     object_at(here) = copy_object_kind(FINE_GRADE_MUSH);

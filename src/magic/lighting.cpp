@@ -23,9 +23,8 @@ bool player_is_in_room()
 /// The walls stay lit, so that the player still knows where they are.
 bool darken_room()
 {
-    const int top = player_row / SECTOR_HEIGHT * SECTOR_HEIGHT;
-    const int left = player_col / SECTOR_WIDTH * SECTOR_WIDTH;
-    const rectangle block{top + 1, left + 1, top + SECTOR_HEIGHT, left + SECTOR_WIDTH};
+    const auto [top, left, bottom, right] = room_block(player_position());
+    const rectangle block{top + 1, left + 1, bottom + 1, right + 1}; // a room's first row is all wall
 
     bool darkened = false;
     for (const position at : block.within(level_area())) {

@@ -58,14 +58,8 @@ bool melt_door_or_rubble(position at)
         show_message("The %s turns into mud.", objdes(object_at(at), name_form::brief));
     const bool was_rubble = object_at(at).tval == TV_RUBBLE;
     clear_cell_object(at);
-    if (was_rubble) {
-        if (one_in(10)) {
-            new_depth_object(at);
-            if (cell_at(at).is_seen())
-                show_message("You have found something!");
-        }
-        redraw_cell(at);
-    }
+    if (was_rubble)
+        sift_cleared_rubble(at);
     return seen;
 }
 
@@ -86,12 +80,11 @@ bool melt_creature(position at)
 void bury_creature(int slot)
 {
     constexpr dice ROCKFALL{4, 8};
-    constexpr int CERTAIN_DEATH = 3000;
 
     monster_rec& creature = monster_list[slot];
     const monster_race& race = race_of(creature);
     if (!race.behaves(RM_PASSES_WALLS)) {
-        const int damage = race.behaves(RM_STAYS) ? CERTAIN_DEATH : dice_total(ROCKFALL);
+        const int damage = race.behaves(RM_STAYS) ? DAMAGE_OF_BURIAL : dice_total(ROCKFALL);
         tell_of(creature, "%s wails out in pain!");
         hurt_and_report(slot, damage, {.if_it_dies = "%s is embedded in the rock."});
     } else if (race.symbol == 'E' || race.symbol == 'X') {

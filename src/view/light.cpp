@@ -55,11 +55,16 @@ void redraw_player_unlit(position from, position to)
 
 } // namespace
 
-void brighten_room(position at)
+rectangle room_block(position at)
 {
     const int top = at.row - at.row % SECTOR_HEIGHT;
     const int left = at.col - at.col % SECTOR_WIDTH;
-    for (const position square : rectangle{top, left, top + SECTOR_HEIGHT - 1, left + SECTOR_WIDTH - 1}) {
+    return {top, left, top + SECTOR_HEIGHT - 1, left + SECTOR_WIDTH - 1};
+}
+
+void brighten_room(position at)
+{
+    for (const position square : room_block(at)) {
         cave_cell& cell = cell_at(square);
         if (!cell.has(CELL_ROOM) || cell.has(CELL_LIT))
             continue;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "base/geometry.h"
 #include "zovar/position.h"
 
 namespace zovar {
 
-/// Lights, for good, all room squares of the sector-sized block that holds a square.
+/// The sector-sized block that holds a square. No room reaches beyond its block.
+rectangle room_block(position at);
+
+/// Lights, for good, the room in whose block a square lies.
 void brighten_room(position at);
 
 /// Lights the lit room that the player stands in or at the door of.

@@ -8,7 +8,9 @@ class Doors : public Game {
 protected:
     static constexpr position DOOR{1, 2};
 
-    Doors() { given_map("#####", "#@+.#", "#####"); }
+    Doors() { given_map("#####",
+                  "#@+.#",
+                  "#####"); }
 };
 
 using Chests = Game;
@@ -92,7 +94,9 @@ TEST_F(Chests, ATrapMustBeFoundBeforeItCanBeDisarmed)
 
 TEST_F(Searching, FindsTrapsAndDoorsWithNineDrawsAndNeedsLight)
 {
-    given_map("#S###", "#@.,#", "#####");
+    given_map("#S###",
+              "#@.,#",
+              "#####");
     given_object(ARROW_TRAP, {1, 2});
     player.misc.search_skill = 101;
     run([] { EXPECT_EQ(draws_made_by(look_for_hidden), 9); });
@@ -105,7 +109,9 @@ TEST_F(Searching, FindsTrapsAndDoorsWithNineDrawsAndNeedsLight)
 
 TEST_F(Digging, NeedsAToolAndSomethingToDig)
 {
-    given_map("X#X", "X@:", "X.X");
+    given_map("X#X",
+              "X@:",
+              "X.X");
     play("T8");
     EXPECT_EQ(top_line(), "You dig with your hands, making no progress.");
 
@@ -120,7 +126,9 @@ TEST_F(Digging, NeedsAToolAndSomethingToDig)
 
 TEST_F(Digging, ACountGoesOnUntilTheWallGives)
 {
-    given_map("XXXX", "X@*X", "XXXX");
+    given_map("XXXX",
+              "X@*X",
+              "XXXX");
     wear(SHOVEL, SLOT_WEAPON);
     const int turns = play("#999T6");
     EXPECT_EQ(top_line(), "You have finished the tunnel.");

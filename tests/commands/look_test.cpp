@@ -66,7 +66,9 @@ TEST_F(Look, AsksUntilItGetsADirectionInThePlayersKeys)
 
 TEST_F(Look, TellsOfCreatureThenObjectThenRockAndOfBareVeinsLast)
 {
-    given_map("#####*#", "#@...%#", "#######");
+    given_map("#####*#",
+              "#@...%#",
+              "#######");
     given_object(UP_STAIRCASE, {1, 1});
     given_object(OPEN_DOOR, {1, 3});
     given_creature("Orc", {1, 3});
@@ -86,7 +88,9 @@ TEST_F(Look, TellsOfCreatureThenObjectThenRockAndOfBareVeinsLast)
 
 TEST_F(Look, GivesNoSecretAway)
 {
-    given_map("#######", "#@..,%#", "#S#####");
+    given_map("#######",
+              "#@..,%#",
+              "#S#####");
     given_object(RUBBLE, {1, 2}).tval = TV_HIDDEN_TRAP;
     given_creature("Balrog", {1, 3});
     given_object(OPEN_DOOR, {1, 4});
@@ -143,7 +147,11 @@ TEST_F(Look, EachDirectionLooksDownItsOwnLineAndNoOther)
 
 TEST_F(Look, APillarCastsAShadow)
 {
-    given_map("#########", "#.......#", "#.......#", "#@.#....#", "#########");
+    given_map("#########",
+              "#.......#",
+              "#.......#",
+              "#@.#....#",
+              "#########");
     given_object(OPEN_DOOR, {1, 1});
     const std::vector<position> seen = squares_seen('6');
     EXPECT_THAT(seen, testing::IsSupersetOf({position{0, 1}, position{-1, 3}, position{-2, 6}}));

@@ -11,7 +11,9 @@ using Running = Game;
 
 TEST_F(Walking, BumpingTakesNoTime)
 {
-    given_map("X+X", "#@:", "XSX");
+    given_map("X+X",
+              "#@:",
+              "XSX");
     EXPECT_EQ(play("8426"), 0);
     EXPECT_THAT(said(), HasSubstr("There is a closed door blocking your way."));
     EXPECT_EQ(top_line(), "There is rubble blocking your way.");

@@ -132,8 +132,11 @@ TEST_F(ItemPrompt, ListsReplaceEachOtherAndLeaveNoTrace)
     EXPECT_EQ(screen_text(), before);
     EXPECT_TRUE(command_free);
 
+    carried_items[0].inscription = "a long story";
+    carried_items[0].known_bits = KN_MAGIC_FELT | KN_CURSE_FELT | KN_NO_CHARGES;
     choose_any("*/");
     EXPECT_THAT(screen_text(), HasSubstr("a) Wielding"));
+    EXPECT_THAT(screen_line(1), testing::ContainsRegex("^[ #]+a\\) Wielding"));
     EXPECT_THAT(screen_text(), Not(HasSubstr("Skeleton")));
 }
 

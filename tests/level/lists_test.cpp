@@ -103,7 +103,9 @@ TEST_F(FloorObjects, AFullListIsThinnedOutButNeverOfItsStairs)
 
 TEST_F(FloorObjects, ARoomsWallLeavesItsFloorAndRockLeavesCorridor)
 {
-    given_map("XXXXX", "X@##X", "XXXXX");
+    given_map("XXXXX",
+              "X@##X",
+              "XXXXX");
     cell_at({1, 2}).set(CELL_ROOM);
     remove_wall({1, 2});
     remove_wall({1, 3});
@@ -113,7 +115,9 @@ TEST_F(FloorObjects, ARoomsWallLeavesItsFloorAndRockLeavesCorridor)
 
 TEST_F(Teleporting, LandingWhereOneStoodKeepsOnesMark)
 {
-    given_map("XXX", "X@X", "XXX");
+    given_map("XXX",
+              "X@X",
+              "XXX");
     relocate_player(1);
     EXPECT_TRUE(cell_at({1, 1}).holds_player());
     pull_player_near({1, 1});

@@ -94,7 +94,9 @@ TEST_F(AimedMagic, DrainingLifeOnlyShowsTheUndeadForWhatTheyAre)
 
 TEST_F(AreaMagic, WhatActsInSightStopsAtWallsAndTwentySquaresAndWorksSilentlyOnTheUnseen)
 {
-    given_map("##########################", "#.+@.,,,,,,,,,,,,,,,,,,,,#", "##########################");
+    given_map("##########################",
+              "#.+@.,,,,,,,,,,,,,,,,,,,,#",
+              "##########################");
     const monster_rec& behind_door = given_creature(plain_kind(), {1, 1});
     const monster_rec& at_twenty = given_creature(plain_kind(), {1, 23});
     const monster_rec& beyond = given_creature(plain_kind(), {1, 24});

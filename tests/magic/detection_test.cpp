@@ -31,7 +31,9 @@ TEST_F(Detection, EachSenseFindsItsOwnThingAndOnlyOnce)
                                 {sense_doors_stairs, UP_STAIRCASE}};
     for (const sense_case& placed : cases) {
         for (const sense_case& used : cases) {
-            given_map("#######", "#@.,,,#", "#######");
+            given_map("#######",
+                      "#@.,,,#",
+                      "#######");
             given_object(placed.thing, {1, 5});
             const bool fits = used.sense == placed.sense;
             EXPECT_EQ(used.sense(), fits) << placed.thing;
@@ -50,7 +52,9 @@ TEST_F(Detection, AChestBecomesKnownWithoutCountingAsATrap)
 
 TEST_F(Detection, SensedCreaturesShowOnlyUntilAKeyIsPressed)
 {
-    given_map("#######", "#@.#,,#", "#######");
+    given_map("#######",
+              "#@.#,,#",
+              "#######");
     const monster_rec& lurker = given_creature(plain_kind(), {1, 5});
     EXPECT_FALSE(sense_invisible());
     EXPECT_FALSE(sense_evil());
@@ -67,7 +71,9 @@ TEST_F(Detection, SensedCreaturesShowOnlyUntilAKeyIsPressed)
 
 TEST_F(Detection, MappingShowsWallsAndLandmarksButNoFloorOrLoot)
 {
-    given_map("#@#", "XXX", "X,,,");
+    given_map("#@#",
+              "XXX",
+              "X,,,");
     given_object(DOWN_STAIRCASE, {2, 2});
     given_object(CLOAK, {2, 3});
     EXPECT_EQ(draws_made_by(reveal_map_nearby), 4);
@@ -98,7 +104,9 @@ TEST_F(LightMagic, ARoomGoesDarkAndLightAgainButTheTownOnlyAroundThePlayer)
 
 TEST_F(LightMagic, ALineOfLightCoversNineteenSquaresAndBurnsWhatShunsIt)
 {
-    given_map("########################", "#a,,,,,,,,,,,,,,,,,,,,,#", "########################");
+    given_map("########################",
+              "#a,,,,,,,,,,,,,,,,,,,,,#",
+              "########################");
     monster_rec& shunner = given_creature(kind_that_is(RD_HURT_LIGHT), {1, 6});
     shunner.hp = 100;
     run([] { shine_along(direction::right); });
@@ -111,7 +119,10 @@ TEST_F(LightMagic, ALineOfLightCoversNineteenSquaresAndBurnsWhatShunsIt)
 
 TEST_F(LightMagic, ALineIntoALitRoomNotYetSeenShowsAllOfIt)
 {
-    given_map("#########", "#a,,,...#", "#####...#", "#########");
+    given_map("#########",
+              "#a,,,...#",
+              "#####...#",
+              "#########");
     const rectangle room{1, 5, 2, 7};
     for (const position at : room) {
         cell_at(at).clear(CELL_LIT);

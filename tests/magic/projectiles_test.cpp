@@ -51,7 +51,9 @@ TEST_F(Projectiles, BoltsAndBallsCarryEighteenSquaresAndLeaveNoSparks)
 
 TEST_F(Projectiles, ABoltShowsACreatureInTheDarkButLeavesTheSquareDark)
 {
-    given_map("#######", "#@.,,,#", "#######");
+    given_map("#######",
+              "#@.,,,#",
+              "#######");
     const monster_rec& target = given_target(plain_kind(), {1, 5});
     ASSERT_FALSE(target.visible);
     run([] { launch_bolt(EL_MISSILE, direction::right, 1, "Dart"); });
@@ -74,7 +76,9 @@ TEST_F(Projectiles, ABallWeakensWithDistanceAndCountsWhatItCatches)
 
 TEST_F(Projectiles, AFireBallBurstsBeforeADoorAndBurnsItAndWhatIsNotProof)
 {
-    given_map("########", "#@...+.#", "########");
+    given_map("########",
+              "#@...+.#",
+              "########");
     given_object(CLOAK, {1, 3});
     given_object(CLOAK, {1, 4}).flags |= IF_RES_FIRE;
     run([] { launch_ball(EL_FIRE, direction::right, 10, "Fire Ball"); });

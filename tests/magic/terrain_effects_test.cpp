@@ -12,7 +12,9 @@ using DoorMagic = Game;
 
 TEST_F(RockMagic, StoneToMudMeltsOneObstacleAtATimeAndPassesPermanentRock)
 {
-    given_map("########", "#@+X%#.#", "########");
+    given_map("########",
+              "#@+X%#.#",
+              "########");
     run([] { EXPECT_TRUE(stone_to_mud_along(direction::right)); });
     EXPECT_THAT(said(), HasSubstr("door turns into mud."));
     EXPECT_EQ(cell_at({1, 4}).terrain, TER_MAGMA);
@@ -25,7 +27,9 @@ TEST_F(RockMagic, StoneToMudMeltsOneObstacleAtATimeAndPassesPermanentRock)
 
 TEST_F(RockMagic, ACreatureOfStoneShieldsTheWallAndRubbleMayHideAFind)
 {
-    given_map("#######", "#:@..##", "#######");
+    given_map("#######",
+              "#:@..##",
+              "#######");
     monster_rec& golem = given_creature(kind_that_is(RD_HURT_ROCK), {1, 4});
     golem.hp = 150;
     run([] { EXPECT_FALSE(stone_to_mud_along(direction::right)); });
@@ -96,7 +100,9 @@ TEST_F(RockMagic, DestructionClearsFifteenSquaresButInTheTownOnlyBlinds)
 
 TEST_F(DoorMagic, DefusingWorksFromUnderfootToTheFirstDoor)
 {
-    given_map("########", "#@..+..#", "########");
+    given_map("########",
+              "#@..+..#",
+              "########");
     given_object(ARROW_TRAP, {1, 1});
     given_object(SMALL_IRON_CHEST, {1, 2}).flags = RM_DROPS_GOLD | CHEST_LOCKED | CHEST_GAS;
     object_at({1, 4}).p1 = 15;
@@ -113,7 +119,9 @@ TEST_F(DoorMagic, DefusingWorksFromUnderfootToTheFirstDoor)
 
 TEST_F(DoorMagic, SmashingGoesThroughDoorsForNineteenSquaresAndSparesStairs)
 {
-    given_map("#######################", "#@+S'>..............++#", "#######################");
+    given_map("#######################",
+              "#@+S'>..............++#",
+              "#######################");
     run([] { EXPECT_TRUE(smash_traps_doors_along(direction::right)); });
     for (const int col : {2, 3, 4, 20})
         EXPECT_FALSE(cell_at({1, col}).holds_object()) << col;
@@ -123,7 +131,9 @@ TEST_F(DoorMagic, SmashingGoesThroughDoorsForNineteenSquaresAndSparesStairs)
 
 TEST_F(DoorMagic, EachRingReplacesTheLastAndCanBeClearedAway)
 {
-    given_map("#####", "#.@:#", "#####");
+    given_map("#####",
+              "#.@:#",
+              "#####");
     ring_with_traps();
     for (const int col : {1, 3}) {
         EXPECT_TRUE(object_at({1, col}).is_trap() && cell_at({1, col}).is_floor());

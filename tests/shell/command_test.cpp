@@ -90,7 +90,9 @@ TEST_F(Commands, SearchModeCostsSpeedAndFoodUntilItEnds)
 
 TEST_F(Commands, StairsAndQuittingLeaveTheLevel)
 {
-    given_map("XXXX", "X@>X", "XXXX");
+    given_map("XXXX",
+              "X@>X",
+              "XXXX");
     play("6>");
     EXPECT_EQ(dungeon_level, 2);
     EXPECT_TRUE(leave_level);
@@ -129,7 +131,9 @@ TEST_F(Commands, TheHistoryShowsOneMessageAndThenAll)
 
 TEST_F(Commands, TheOverviewShowsWhatMattersMostOfEachNineSquares)
 {
-    given_map("#########", "#@..>..+#", "#########");
+    given_map("#########",
+              "#@..>..+#",
+              "#########");
     play("M");
     EXPECT_THAT(screen_line(1), testing::StartsWith("\xBA@>+ "));
     EXPECT_EQ(drawn_screen().cursor, (position{1, 1}));

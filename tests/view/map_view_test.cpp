@@ -55,7 +55,8 @@ TEST_F(MapView, TheViewMovesByHalfScreensWhenThePlayerNearsItsEdge)
 TEST_F(MapView, SecretsLookLikeTheirSurroundings)
 {
     wall_symbol = '\xB1';
-    given_map("#S%*+", "#@.,.");
+    given_map("#S%*+",
+              "#@.,.");
     given_object(ARROW_TRAP, {1, 2});
     draw_map_sector();
     EXPECT_EQ(screen_line(1).substr(13), "\xB1\xB1%%+");
@@ -71,7 +72,8 @@ TEST_F(MapView, SecretsLookLikeTheirSurroundings)
 TEST_F(MapView, ATorchLightsTheWayAndOnlyWallsStayOnTheMap)
 {
     wear(STORE_WOODEN_TORCH, SLOT_LIGHT);
-    given_map("", "Xa,,,,,");
+    given_map("",
+              "Xa,,,,,");
     play("666");
     EXPECT_EQ(shown({1, 2}), ' ');
     EXPECT_EQ(shown({1, 3}), '.');
@@ -82,7 +84,8 @@ TEST_F(MapView, ATorchLightsTheWayAndOnlyWallsStayOnTheMap)
 
 TEST_F(MapView, ALitRoomShowsFromItsDoorway)
 {
-    given_map("", "Xa,...");
+    given_map("",
+              "Xa,...");
     for (const position at : rectangle{1, 2, 1, 5})
         cell_at(at).cell_bits = CELL_ROOM;
     draw_map_sector();

@@ -86,7 +86,9 @@ TEST_F(SaveFile, SavingRestoringAndSavingAgainGivesTheSameGame)
 TEST_F(SaveFile, ASecretDoorLooksLikeTheWallsOfWhoeverRestoresIt)
 {
     wall_symbol = 'W';
-    given_map("XXXX", "X@SX", "XXXX");
+    given_map("XXXX",
+              "X@SX",
+              "XXXX");
     ASSERT_TRUE(save());
     restart();
     wall_symbol = 'M';
@@ -110,7 +112,9 @@ TEST_F(SaveFile, ADeadCharacterLeavesOnlyMemoryAndOptions)
 TEST_F(SaveFile, AWriteThatFailsAnywhereLeavesTheOldSaveAndTheGameAsTheyWere)
 {
     wall_symbol = 'W';
-    given_map("XXXX", "X@SX", "XXXX");
+    given_map("XXXX",
+              "X@SX",
+              "XXXX");
     given_heavy_load();
     ASSERT_TRUE(save());
     restart();
