@@ -9,6 +9,6 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
 
-# Optimised as a whole, a program holds one copy of the formatting code, and not one for each file.
+# Optimised as a whole, a program is smaller, and the small functions of one file can be inlined in another.
 include(CheckIPOSupported)
 check_ipo_supported(RESULT CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE)

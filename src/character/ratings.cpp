@@ -1,12 +1,11 @@
 #include "character/ratings.h"
 
 #include "base/bands.h"
+#include "base/format.h"
 #include "catalogue/characters.h"
 #include "character/advancement.h"
 #include "character/skills.h"
 #include "zovar/level.h"
-
-#include <fmt/printf.h>
 
 #include <algorithm>
 
@@ -45,14 +44,14 @@ skill_ratings rate_skills()
         .devices = rating(device_skill(), 6),
         .perception = rating(std::max(WORST_SEARCH_FREQ - misc.search_freq, 0), 3),
         .searching = rating(misc.search_skill, 6),
-        .infravision = fmt::sprintf("%d feet", player.status.infra_range * FEET_PER_SQUARE),
+        .infravision = format_text("%d feet", player.status.infra_range * FEET_PER_SQUARE),
     };
 }
 
 std::string advancement_text()
 {
     const int level = player.misc.level;
-    return level >= MAX_PLAYER_LEVEL ? "*******" : fmt::sprintf("%7ld", experience_to_leave(level));
+    return level >= MAX_PLAYER_LEVEL ? "*******" : format_text("%7ld", experience_to_leave(level));
 }
 
 std::string_view sex_name()

@@ -1,5 +1,6 @@
 #include "character/sheet.h"
 
+#include "base/format.h"
 #include "catalogue/characters.h"
 #include "character/ratings.h"
 #include "character/sheet_file.h"
@@ -29,19 +30,19 @@ struct sheet_entry {
 void write_column(position at, std::initializer_list<sheet_entry> entries)
 {
     for (const auto& [label, value] : entries) {
-        write_at(fmt::sprintf("%s: %s", label, value), at);
+        write_at(format_text("%s: %s", label, value), at);
         ++at.row;
     }
 }
 
 std::string number(int value)
 {
-    return fmt::sprintf("%6d", value);
+    return format_text("%6d", value);
 }
 
 std::string wide_number(std::int32_t value)
 {
-    return fmt::sprintf("%7ld", value);
+    return format_text("%7ld", value);
 }
 
 std::string_view default_name()
@@ -140,7 +141,7 @@ void enter_player_name()
         player.misc.name = *typed;
     } else {
         player.misc.name = default_name();
-        write_at(fmt::sprintf("%-*s", NAME_WIDTH, player.misc.name.view()), SHEET_NAME);
+        write_at(format_text("%-*s", NAME_WIDTH, player.misc.name.view()), SHEET_NAME);
     }
     wipe_from_row(SHEET_PROMPT_ROW);
 }

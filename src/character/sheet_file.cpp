@@ -1,5 +1,6 @@
 #include "character/sheet_file.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "catalogue/characters.h"
 #include "character/ratings.h"
@@ -37,7 +38,7 @@ struct sheet_text {
     template <typename... Values>
     void line(std::string_view format, const Values&... values)
     {
-        text += fmt::sprintf(format, values...);
+        text += format_text(format, values...);
         text += '\n';
     }
 };
@@ -133,7 +134,7 @@ std::string whole_sheet()
 int open_sheet_file(const std::string& path)
 {
     const int created = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, SHEET_PERMISSIONS);
-    if (created < 0 && errno == EEXIST && ask_yes_no(fmt::sprintf("Replace existing file %s?", path)))
+    if (created < 0 && errno == EEXIST && ask_yes_no(format_text("Replace existing file %s?", path)))
         return open(path.c_str(), O_WRONLY | O_TRUNC);
     return created;
 }

@@ -1,5 +1,6 @@
 #include "commands/inscribe.h"
 
+#include "base/format.h"
 #include "items/item_prompt.h"
 #include "items/naming.h"
 #include "terminal/line_editor.h"
@@ -22,7 +23,7 @@ void inscribe(object_rec& item)
 
     const std::string prompt = item.inscription.empty()
                                    ? "Inscription: "
-                                   : fmt::sprintf("Replace %s New inscription:", item.inscription.view());
+                                   : format_text("Replace %s New inscription:", item.inscription.view());
     show_prompt(prompt);
     const int room = std::min<int>(LONGEST_DESCRIPTION - static_cast<int>(description.size()),
                                    decltype(item.inscription)::CAPACITY);

@@ -1,5 +1,6 @@
 #include "commands/item_choice.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "commands/item_subscreen.h"
 #include "commands/shedding.h"
@@ -52,10 +53,10 @@ key_code ask_choice_key(const item_menu& menu)
 {
     if (sub_screen() != item_list::none)
         show_list(menu);
-    return ask_key(fmt::sprintf("(%c-%c%s%s%s, space to break, ESC to exit) %s which one?",
-                                menu_letter(menu.letters.first), menu_letter(menu.letters.last),
-                                sub_screen() == item_list::none ? ", * to list" : "", menu.switch_hint,
-                                menu.is_from_pack() ? ", 0-9" : "", menu.verb));
+    return ask_key(format_text("(%c-%c%s%s%s, space to break, ESC to exit) %s which one?",
+                               menu_letter(menu.letters.first), menu_letter(menu.letters.last),
+                               sub_screen() == item_list::none ? ", * to list" : "", menu.switch_hint,
+                               menu.is_from_pack() ? ", 0-9" : "", menu.verb));
 }
 
 std::optional<int> slot_named_by(key_code key, const item_menu& menu)

@@ -1,5 +1,6 @@
 #include "commands/item_subscreen.h"
 
+#include "base/format.h"
 #include "character/burden.h"
 #include "commands/wearing.h"
 #include "items/lists.h"
@@ -80,16 +81,16 @@ int draw_list()
 
 std::string in_pounds(int tenths)
 {
-    return fmt::sprintf("%d.%d pounds", tenths / 10, tenths % 10);
+    return format_text("%d.%d pounds", tenths / 10, tenths % 10);
 }
 
 std::string pack_heading()
 {
     if (opt_show_weights && pack_count > 0)
-        return fmt::sprintf("You are carrying %s. Your capacity is %s. In your pack is -",
-                            in_pounds(pack_weight), in_pounds(carrying_capacity()));
-    return fmt::sprintf("You are carrying %s. In your pack there is %s", in_pounds(pack_weight),
-                        pack_count > 0 ? "-" : "nothing.");
+        return format_text("You are carrying %s. Your capacity is %s. In your pack is -",
+                           in_pounds(pack_weight), in_pounds(carrying_capacity()));
+    return format_text("You are carrying %s. In your pack there is %s", in_pounds(pack_weight),
+                       pack_count > 0 ? "-" : "nothing.");
 }
 
 std::string heading()

@@ -1,5 +1,6 @@
 #include "commands/look.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "catalogue/creatures.h"
 #include "items/naming.h"
@@ -146,14 +147,13 @@ key_code describe_creature(position at, std::string_view lead_in)
 {
     const monster_rec& creature = creature_at(at);
     const std::string_view name = race_of(creature).name;
-    const key_code key =
-        point_out(at, fmt::sprintf("%s %s %s. [(r)ecall]", lead_in, article_for(name), name));
+    const key_code key = point_out(at, format_text("%s %s %s. [(r)ecall]", lead_in, article_for(name), name));
     return key == 'r' || key == 'R' ? recall_over_screen(creature.race) : key;
 }
 
 key_code describe_thing(position at, std::string_view lead_in, std::string_view thing)
 {
-    return point_out(at, fmt::sprintf("%s %s ---pause---", lead_in, thing));
+    return point_out(at, format_text("%s %s ---pause---", lead_in, thing));
 }
 
 bool is_vein(const cave_cell& cell)

@@ -1,5 +1,6 @@
 #include "commands/maps.h"
 
+#include "base/format.h"
 #include "level/squares.h"
 #include "terminal/messages.h"
 #include "terminal/prompts.h"
@@ -77,10 +78,10 @@ std::string sector_prompt(position home)
     const position offset = position{sector_row, sector_col} - home;
     const std::string relation = offset == position{}
                                      ? ""
-                                     : fmt::sprintf("%s%s of", side_word(offset.row, " North", " South"),
-                                                    side_word(offset.col, " West", " East"));
-    return fmt::sprintf("Map sector [%d,%d], which is%s your sector. Look which direction?", sector_row,
-                        sector_col, relation);
+                                     : format_text("%s%s of", side_word(offset.row, " North", " South"),
+                                                   side_word(offset.col, " West", " East"));
+    return format_text("Map sector [%d,%d], which is%s your sector. Look which direction?", sector_row,
+                       sector_col, relation);
 }
 
 /// Moves the square looked at a sector at a time until the view follows, and says where that leaves it.

@@ -1,5 +1,6 @@
 #include "commands/movement.h"
 
+#include "base/format.h"
 #include "base/random.h"
 #include "catalogue/creatures.h"
 #include "combat/melee.h"
@@ -104,7 +105,7 @@ void report_in_the_way(position at)
 {
     const monster_rec& creature = creature_at(at);
     show_message("%s is in your way!",
-                 creature.visible ? fmt::sprintf("The %s", race_of(creature).name) : "Something");
+                 creature.visible ? format_text("The %s", race_of(creature).name) : "Something");
 }
 
 void attack_unless_afraid(position at)

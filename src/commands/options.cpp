@@ -1,5 +1,6 @@
 #include "commands/options.h"
 
+#include "base/format.h"
 #include "terminal/keys.h"
 #include "terminal/messages.h"
 #include "terminal/screen.h"
@@ -48,7 +49,7 @@ void draw_options()
     show_prompt("  ESC when finished, y/n to set options, <return> or - to move cursor");
     int row = 1;
     for (const option_entry& option : options_table)
-        replace_line(fmt::sprintf("%-38s: %s", option.text, value_text(*option.variable)), {row++, 0});
+        replace_line(format_text("%-38s: %s", option.text, value_text(*option.variable)), {row++, 0});
     erase_line({row, 0});
 }
 

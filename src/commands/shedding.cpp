@@ -1,5 +1,6 @@
 #include "commands/shedding.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "character/burden.h"
 #include "character/equipment.h"
@@ -45,7 +46,7 @@ void offer_to_throw_off(int slot)
 
 std::optional<portion> ask_portion(const object_rec& stack)
 {
-    const key_code key = ask_key(fmt::sprintf("Drop all %s [y/n]", as_question(objdes(stack))));
+    const key_code key = ask_key(format_text("Drop all %s [y/n]", as_question(objdes(stack))));
     if (key == 'y')
         return portion::all;
     if (key == 'n')

@@ -1,6 +1,7 @@
 #include "commands/spell_menu.h"
 
 #include "base/bits.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "catalogue/spells.h"
 #include "terminal/messages.h"
@@ -35,8 +36,8 @@ std::string_view state_text(int spell)
 
 bool confirm_spell(int spell)
 {
-    return ask_yes_no(fmt::sprintf("Cast %s (%d mana, %d%% fail)?", player_spell_name(spell),
-                                   player_spell(spell).mana, casting_fail_percent(spell)));
+    return ask_yes_no(format_text("Cast %s (%d mana, %d%% fail)?", player_spell_name(spell),
+                                  player_spell(spell).mana, casting_fail_percent(spell)));
 }
 
 /// The spell that a letter chooses. A capital asks first.
@@ -65,12 +66,11 @@ void draw_spell_menu(spell_set spells, spell_states states, std::optional<int> l
     for (int index = 0; index < std::min(entries.size(), SPELL_MENU_ROWS); ++index) {
         const int spell = entries[index];
         const spell_rec& needs = player_spell(spell);
-        replace_line(fmt::sprintf("  %c) %-30s%2d %4d %3d%%%s",
-                                  menu_letter(letter_base ? spell - *letter_base : index),
-                                  player_spell_name(spell), needs.level, needs.mana,
-                                  casting_fail_percent(spell),
-                                  states == spell_states::shown ? state_text(spell) : ""),
-                     {FIRST_ENTRY_ROW + index, column});
+        replace_line(
+            format_text("  %c) %-30s%2d %4d %3d%%%s", menu_letter(letter_base ? spell - *letter_base : index),
+                        player_spell_name(spell), needs.level, needs.mana, casting_fail_percent(spell),
+                        states == spell_states::shown ? state_text(spell) : ""),
+            {FIRST_ENTRY_ROW + index, column});
     }
 }
 
@@ -84,8 +84,8 @@ std::optional<int> ask_spell_letter(spell_set spells, std::string_view prompt, i
 {
     const set_bits entries(spells);
     const std::string line =
-        fmt::sprintf("(Spells %c-%c, *=List, <ESCAPE>=exit) %s", menu_letter(entries[0] - letter_base),
-                     menu_letter(entries[entries.size() - 1] - letter_base), prompt);
+        format_text("(Spells %c-%c, *=List, <ESCAPE>=exit) %s", menu_letter(entries[0] - letter_base),
+                    menu_letter(entries[entries.size() - 1] - letter_base), prompt);
     bool listed = false;
     std::optional<int> spell;
     while (!spell) {

@@ -1,5 +1,6 @@
 #include "commands/store_page.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "catalogue/stores.h"
 #include "items/naming.h"
@@ -25,8 +26,8 @@ constexpr int PRICE_COL = 59;
 void draw_entry(const store_item& entry, int line)
 {
     const int row = FIRST_ENTRY_ROW + line;
-    write_at(fmt::sprintf("%c) %s", menu_letter(line), objdes(one_of(entry.item))), {row, 0});
-    replace_line(fmt::sprintf("%9d%s", shelf_price(entry), has_fixed_price(entry) ? " [Fixed]" : ""),
+    write_at(format_text("%c) %s", menu_letter(line), objdes(one_of(entry.item))), {row, 0});
+    replace_line(format_text("%9d%s", shelf_price(entry), has_fixed_price(entry) ? " [Fixed]" : ""),
                  {row, PRICE_COL});
 }
 
@@ -62,7 +63,7 @@ void store_stock_page(store_visit& visit, int entry)
 
 void store_gold_line()
 {
-    replace_line(fmt::sprintf("Gold Remaining : %d", player.misc.gold), {GOLD_ROW, 17});
+    replace_line(format_text("Gold Remaining : %d", player.misc.gold), {GOLD_ROW, 17});
 }
 
 void store_menu_lines()

@@ -1,6 +1,7 @@
 #include "commands/store_trade.h"
 
 #include "base/counter.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "catalogue/stores.h"
 #include "character/burden.h"
@@ -32,7 +33,7 @@ std::optional<int> ask_stock_entry(const store_visit& visit)
 {
     const char last_letter = menu_letter(visit.page_size() - 1);
     const std::string prompt =
-        fmt::sprintf("(Items a-%c, ESC to exit) Which item are you interested in? ", last_letter);
+        format_text("(Items a-%c, ESC to exit) Which item are you interested in? ", last_letter);
     for (key_code key = ask_key(prompt); key != ESCAPE; key = ask_key(prompt)) {
         if (key >= 'a' && key <= last_letter)
             return visit.page_start + menu_index(key);
@@ -60,7 +61,7 @@ void complete_purchase(store_visit& visit, int entry, std::int32_t price)
     const int slot = pack_insert(one_of(store.stock[entry].item));
     store.stock[entry].price = price; // for the rest of the stack, if there is any
     stock_remove(store, entry, stock_share::one);
-    show_prompt(fmt::sprintf("You have %s (%c)", objdes(carried_items[slot]), menu_letter(slot)));
+    show_prompt(format_text("You have %s (%c)", objdes(carried_items[slot]), menu_letter(slot)));
     burden_check();
 
     store_stock_page(visit, visit.page_start < store.stock_count ? visit.page_start : 0);

@@ -1,6 +1,7 @@
 #include "commands/study.h"
 
 #include "base/bits.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "catalogue/spells.h"
 #include "character/advancement.h"
@@ -127,7 +128,7 @@ void learn_new_spells()
     if (!fit_to_study())
         return;
     if (player.status.spells_to_learn == 0)
-        return refuse_command(fmt::sprintf("You can't learn any new %ss!", spell_word()));
+        return refuse_command(format_text("You can't learn any new %ss!", spell_word()));
 
     if (set_bits(candidates()).size() < player.status.spells_to_learn)
         show_message("You seem to be missing a book.");

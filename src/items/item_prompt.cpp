@@ -1,5 +1,6 @@
 #include "items/item_prompt.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "items/naming.h"
 #include "terminal/messages.h"
@@ -35,13 +36,13 @@ std::string prompt_line(const item_question& question)
     const char first = menu_letter(question.letters.first);
     const char last = menu_letter(question.letters.last);
     if (!question.can_switch)
-        return fmt::sprintf("(Items %c-%c, 0-9,%s ESC to exit) %s", first, last,
-                            question.list_shown ? "" : " * for inventory list,", question.prompt);
+        return format_text("(Items %c-%c, 0-9,%s ESC to exit) %s", first, last,
+                           question.list_shown ? "" : " * for inventory list,", question.prompt);
 
     const bool in_pack = question.view == item_view::pack;
-    return fmt::sprintf("(%s: %c-%c,%s%s / for %s, or ESC) %s", in_pack ? "Inven" : "Equip", first, last,
-                        in_pack ? " 0-9," : "", question.list_shown ? "" : " * to see,",
-                        in_pack ? "Equip" : "Inven", question.prompt);
+    return format_text("(%s: %c-%c,%s%s / for %s, or ESC) %s", in_pack ? "Inven" : "Equip", first, last,
+                       in_pack ? " 0-9," : "", question.list_shown ? "" : " * to see,",
+                       in_pack ? "Equip" : "Inven", question.prompt);
 }
 
 void show_question(const item_question& question)
@@ -161,7 +162,7 @@ std::optional<int> ask_carried_item(std::string_view prompt)
 
 bool confirm_item_action(std::string_view verb, int slot)
 {
-    return ask_yes_no(fmt::sprintf("%s %s", verb, as_question(objdes(carried_items[slot]))));
+    return ask_yes_no(format_text("%s %s", verb, as_question(objdes(carried_items[slot]))));
 }
 
 std::optional<int> slot_inscribed(key_code digit, slot_range slots)

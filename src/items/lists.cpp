@@ -1,5 +1,6 @@
 #include "items/lists.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "items/heavy_weapons.h"
 #include "items/naming.h"
@@ -71,7 +72,7 @@ int draw_list(const std::vector<list_line>& lines, weights detail, int column)
     for (const list_line& line : lines) {
         replace_line(column == 0 ? line.text : std::string(MARGIN) + line.text, {row, column});
         if (detail == weights::shown)
-            replace_line(fmt::sprintf("%3d.%d lb", line.weight / 10, line.weight % 10), {row, WEIGHT_COL});
+            replace_line(format_text("%3d.%d lb", line.weight / 10, line.weight % 10), {row, WEIGHT_COL});
         ++row;
     }
     return column;
@@ -84,7 +85,7 @@ int list_pack_items(slot_range slots, weights detail, int column, slot_set selec
     std::vector<list_line> lines;
     for (int slot = slots.first; slot <= slots.last; ++slot)
         if (selection[slot])
-            lines.push_back(line_for(fmt::sprintf("%c) ", menu_letter(slot)), carried_items[slot], detail));
+            lines.push_back(line_for(format_text("%c) ", menu_letter(slot)), carried_items[slot], detail));
     return draw_list(lines, detail, column);
 }
 
@@ -95,7 +96,7 @@ int list_worn_items(weights detail, int column)
         if (carried_items[slot].empty())
             continue;
         const std::string heading =
-            fmt::sprintf("%c) %-14s: ", menu_letter(worn_index_of(slot)), slot_label(slot));
+            format_text("%c) %-14s: ", menu_letter(worn_index_of(slot)), slot_label(slot));
         lines.push_back(line_for(heading, carried_items[slot], detail));
     }
     const int used = draw_list(lines, detail, column);

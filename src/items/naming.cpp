@@ -1,10 +1,9 @@
 #include "items/naming.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "catalogue/objects.h"
 #include "items/flavours.h"
-
-#include <fmt/printf.h>
 
 namespace zovar {
 namespace {
@@ -25,8 +24,8 @@ std::string_view kind_name(const object_rec& item)
 std::string flavoured(const object_rec& item, std::string_view noun, std::string_view disguise)
 {
     if (flavour_is_known(item))
-        return fmt::sprintf("& %s of %s", noun, kind_name(item));
-    return fmt::sprintf(disguise, flavour_name(item));
+        return format_text("& %s of %s", noun, kind_name(item));
+    return format_text(disguise, flavour_name(item));
 }
 
 std::string food_template(const object_rec& item)
@@ -51,8 +50,8 @@ std::string name_template(const object_rec& item)
     case TV_POTION_1:
     case TV_POTION_2:    return flavoured(item, "Potion~", "& %s Potion~");
     case TV_FOOD:        return food_template(item);
-    case TV_MAGIC_BOOK:  return fmt::sprintf("& Book~ of Magic Spells %s", kind_name(item));
-    case TV_PRAYER_BOOK: return fmt::sprintf("& Holy Book~ of Prayers %s", kind_name(item));
+    case TV_MAGIC_BOOK:  return format_text("& Book~ of Magic Spells %s", kind_name(item));
+    case TV_PRAYER_BOOK: return format_text("& Holy Book~ of Prayers %s", kind_name(item));
     default:             return std::string(kind_name(item));
     }
 }
@@ -80,7 +79,7 @@ std::string counted(const std::string& name, int count)
         return "no more " + bare;
     if (!name.starts_with(ARTICLE_MARK))
         return name;
-    return count == 1 ? fmt::sprintf("%s %s", article_for(bare), bare) : fmt::sprintf("%d %s", count, bare);
+    return count == 1 ? format_text("%s %s", article_for(bare), bare) : format_text("%d %s", count, bare);
 }
 
 // Each detail of the full form is empty or begins with a blank.
@@ -89,7 +88,7 @@ std::string special_name(const object_rec& item)
 {
     if (item.suffix == SFX_NONE || !item.is_identified())
         return {};
-    return fmt::sprintf(" %s", item_suffixes[item.suffix - 1]);
+    return format_text(" %s", item_suffixes[item.suffix - 1]);
 }
 
 int launcher_multiplier(const object_rec& launcher)
@@ -101,15 +100,15 @@ int launcher_multiplier(const object_rec& launcher)
 std::string damage_detail(const object_rec& item)
 {
     if (item.tval == TV_LAUNCHER)
-        return fmt::sprintf(" (x%d)", launcher_multiplier(item));
+        return format_text(" (x%d)", launcher_multiplier(item));
     if (item.is_ammunition() || item.is_melee_weapon() || item.tval == TV_DIGGER)
-        return fmt::sprintf(" (%dd%d)", item.damage.count, item.damage.sides);
+        return format_text(" (%dd%d)", item.damage.count, item.damage.sides);
     return {};
 }
 
 std::string bonus(int value)
 {
-    return fmt::sprintf(" (%+d)", value);
+    return format_text(" (%+d)", value);
 }
 
 std::string combat_detail(const object_rec& item)
@@ -117,7 +116,7 @@ std::string combat_detail(const object_rec& item)
     if (!item.is_identified())
         return {};
     if ((item.known_bits & KN_ALWAYS_BONUS) != 0)
-        return fmt::sprintf(" (%+d,%+d)", item.to_hit, item.to_dam);
+        return format_text(" (%+d,%+d)", item.to_hit, item.to_dam);
     if (item.to_hit != 0)
         return bonus(item.to_hit);
     return item.to_dam != 0 ? bonus(item.to_dam) : "";
@@ -127,16 +126,16 @@ std::string armour_detail(const object_rec& item)
 {
     // A crown protects by magic alone, but it is armour all the same.
     if (item.ac != 0 || item.tval == TV_HELM)
-        return item.is_identified() ? fmt::sprintf(" [%d,%+d]", item.ac, item.to_ac)
-                                    : fmt::sprintf(" [%d]", item.ac);
-    return item.to_ac != 0 && item.is_identified() ? fmt::sprintf(" [%+d]", item.to_ac) : "";
+        return item.is_identified() ? format_text(" [%d,%+d]", item.ac, item.to_ac)
+                                    : format_text(" [%d]", item.ac);
+    return item.to_ac != 0 && item.is_identified() ? format_text(" [%+d]", item.to_ac) : "";
 }
 
 std::string weapon_power(const object_rec& weapon)
 {
     if (weapon.has(IF_STR))
-        return fmt::sprintf(" (%+d to STR)", weapon.p1);
-    return weapon.has(IF_STEALTH) ? fmt::sprintf(" (%+d to stealth)", weapon.p1) : "";
+        return format_text(" (%+d to STR)", weapon.p1);
+    return weapon.has(IF_STEALTH) ? format_text(" (%+d to stealth)", weapon.p1) : "";
 }
 
 std::string p1_detail(const object_rec& item)
@@ -146,12 +145,12 @@ std::string p1_detail(const object_rec& item)
     if ((item.known_bits & KN_FORCE_P1) != 0 || item.tval == TV_DIGGER)
         return item.is_identified() ? bonus(item.p1) : "";
     if (item.tval == TV_LIGHT)
-        return fmt::sprintf(" with %d turns of light", item.p1);
+        return format_text(" with %d turns of light", item.p1);
 
     if (!item.is_identified())
         return {};
     if (item.tval == TV_STAFF || item.tval == TV_WAND)
-        return fmt::sprintf(" (%d charges)", item.p1);
+        return format_text(" (%d charges)", item.p1);
     if (item.p1 == 0)
         return {};
     if (item.tval == TV_AMULET || item.tval == TV_RING)
@@ -172,7 +171,7 @@ std::string marks(const object_rec& item)
     add_if((item.known_bits & KN_NO_CHARGES) != 0, "empty");
     add_if((item.known_bits & KN_CURSE_FELT) != 0, "damned");
     add_if(!item.inscription.empty(), item.inscription.view());
-    return text.empty() ? text : fmt::sprintf(" {%s}", text);
+    return text.empty() ? text : format_text(" {%s}", text);
 }
 
 std::string composed_name(const object_rec& item, name_form form)
@@ -196,8 +195,8 @@ std::string objdes(const object_rec& item, name_form form)
     case TV_HIDDEN_TRAP:
     case TV_VISIBLE_TRAP:
     case TV_UP_STAIRS:
-    case TV_DOWN_STAIRS:    return fmt::sprintf("%s.", kind_name(item));
-    case TV_STORE_ENTRANCE: return fmt::sprintf("the entrance to the %s.", kind_name(item));
+    case TV_DOWN_STAIRS:    return format_text("%s.", kind_name(item));
+    case TV_STORE_ENTRANCE: return format_text("the entrance to the %s.", kind_name(item));
     default:                return composed_name(item, form);
     }
 }

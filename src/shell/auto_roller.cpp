@@ -1,5 +1,6 @@
 #include "shell/auto_roller.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "character/birth.h"
 #include "character/sheet.h"
@@ -53,7 +54,7 @@ void auto_roll_stats()
     wipe_from_row(FORM_ROW);
     std::int64_t round = 0;
     do {
-        replace_line(fmt::sprintf("Auto-rolling round #%d", ++round), {SHEET_PROMPT_ROW, 2});
+        replace_line(format_text("Auto-rolling round #%d", ++round), {SHEET_PROMPT_ROW, 2});
         roll_character_stats();
         sheet_stats();
         refresh_screen();

@@ -1,5 +1,6 @@
 #include "shell/command_keys.h"
 
+#include "base/format.h"
 #include "terminal/messages.h"
 #include "terminal/prompts.h"
 #include "terminal/screen.h"
@@ -75,7 +76,7 @@ key_code ask_direction_key(const direction_keys& keys)
 
 void show_count(int count)
 {
-    replace_line(fmt::sprintf("%d", count), {MESSAGE_ROW, 14});
+    replace_line(format_text("%d", count), {MESSAGE_ROW, 14});
 }
 
 struct counted_key {

@@ -8,7 +8,7 @@
 
 namespace zovar {
 
-inline constexpr std::string_view USAGE = "Usage: zovar [-dnors] [savefile]\n";
+inline constexpr const char* USAGE = "Usage: zovar [-dnors] [savefile]\n";
 
 /// What the program was started to do.
 struct command_line {

@@ -1,6 +1,7 @@
 #include "shell/creation.h"
 
 #include "base/bits.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "catalogue/characters.h"
 #include "catalogue/objects.h"
@@ -31,7 +32,7 @@ void put_question(std::string_view question)
 
 void list_choice(int index, std::string_view name)
 {
-    write_at(fmt::sprintf("%c) %s", menu_letter(index), name),
+    write_at(format_text("%c) %s", menu_letter(index), name),
              QUESTION + position{1 + index / MENU_COLUMNS, index % MENU_COLUMNS * MENU_COLUMN_WIDTH});
 }
 

@@ -1,5 +1,6 @@
 #include "shell/saving.h"
 
+#include "base/format.h"
 #include "base/safe_files.h"
 #include "shell/ending.h"
 #include "shell/files/paths.h"
@@ -51,7 +52,7 @@ bool save_with_retry()
             save_path = usual_path; // a later hang-up must not depend on a name that was tried in vain
             return false;
         }
-        show_prompt(fmt::sprintf("Saving with %s...", save_path));
+        show_prompt(format_text("Saving with %s...", save_path));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "shell/signals.h"
 
+#include "base/format.h"
 #include "base/signal_flags.h"
 #include "dungeon/level_setup.h"
 #include "level/activity.h"
@@ -123,7 +124,7 @@ void on_interrupt()
     if (character_is_in_play() && !death_flag) {
         from_panic_save = true;
         show_prompt("Your guardian angel is trying to save you.");
-        rescue_character(fmt::sprintf("(panic save %d)", signal), "software bug");
+        rescue_character(format_text("(panic save %d)", signal), "software bug");
     } else {
         death_flag = true;
         create_save_file();

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/data_files.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "catalogue/characters.h"
@@ -166,7 +167,7 @@ int run_game(display& screen, std::span<const std::string_view> arguments)
 {
     read_config();
     if (!score_file_is_usable()) {
-        fmt::fprintf(stderr, "Can't open score file \"%s\"\n", printable(score_file_path));
+        std::fputs(format_text("Can't open score file \"%s\"\n", printable(score_file_path)).c_str(), stderr);
         return EXIT_FAILURE;
     }
     if (!screen.open())
@@ -175,7 +176,7 @@ int run_game(display& screen, std::span<const std::string_view> arguments)
     const command_line request = parse_command_line(arguments);
     const int status = run_on_display(screen, request);
     if (request.wish == command_line::purpose::wrong_option)
-        fmt::printf(USAGE); // only now, or the display would take it away again
+        std::fputs(USAGE, stdout); // only now, or the display would take it away again
     return status;
 }
 

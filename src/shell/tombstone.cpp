@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/counter.h"
+#include "base/format.h"
 #include "catalogue/characters.h"
 #include "character/advancement.h"
 #include "character/equipment.h"
@@ -112,12 +113,12 @@ void draw_tombstone()
     const player_misc& misc = player.misc;
     const std::string_view title = has_won ? "Magnificent" : player_title();
     const std::string calling =
-        has_won ? fmt::sprintf("*%s*", royal_title()) : std::string(player_class().name);
-    draw_picture(fmt::sprintf(
+        has_won ? format_text("*%s*", royal_title()) : std::string(player_class().name);
+    draw_picture(format_text(
         TOMBSTONE, carved(misc.name.view()), carved(title), carved(calling),
-        carved(fmt::sprintf("Level : %d", misc.level)), carved(fmt::sprintf("%ld Exp", misc.exp)),
-        carved(fmt::sprintf("%ld Au", misc.gold)), carved(fmt::sprintf("Died on Level : %d", dungeon_level)),
-        carved(fmt::sprintf("%s.", death_cause.view())), carved(todays_date())));
+        carved(format_text("Level : %d", misc.level)), carved(format_text("%ld Exp", misc.exp)),
+        carved(format_text("%ld Au", misc.gold)), carved(format_text("Died on Level : %d", dungeon_level)),
+        carved(format_text("%s.", death_cause.view())), carved(todays_date())));
 }
 
 std::optional<std::string> ask_record_name()
@@ -169,7 +170,7 @@ void retire_winner()
     add_capped(misc.peak_exp, RETIREMENT_EXPERIENCE);
     misc.exp = misc.peak_exp;
 
-    draw_picture(fmt::sprintf(CROWN, royal_title()));
+    draw_picture(format_text(CROWN, royal_title()));
     drop_typed_ahead_keys();
     wait_for_key_line(LAST_ROW);
 }

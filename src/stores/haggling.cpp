@@ -1,6 +1,7 @@
 #include "stores/haggling.h"
 
 #include "base/counter.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "catalogue/stores.h"
@@ -121,7 +122,7 @@ std::optional<std::string> ask_entry(const haggle& talks)
 {
     std::string prompt(talks.side.question);
     if (talks.haggle_step != 0)
-        prompt += fmt::sprintf("[%+d] ", talks.haggle_step);
+        prompt += format_text("[%+d] ", talks.haggle_step);
     show_prompt(prompt);
     return ask_line({MESSAGE_ROW, static_cast<int>(prompt.size())}, BID_FIELD_WIDTH);
 }
@@ -167,7 +168,7 @@ void make_counter_offer(haggle& talks)
     talks.takes_steps = true;
     talks.boldest_bid = talks.bid;
     erase_line({HAGGLE_ROW, 0});
-    write_at(fmt::sprintf(talks.side.last_bid_format, talks.bid), {HAGGLE_ROW, LAST_BID_COL});
+    write_at(format_text(talks.side.last_bid_format, talks.bid), {HAGGLE_ROW, LAST_BID_COL});
     talks.side.comment(talks.bid, talks.keepers_price,
                        talks.final_count > 0 ? firmness::final_offer : firmness::counter_offer);
     if (talks.gain(talks.bid + talks.haggle_step, talks.keepers_price) > 0)
@@ -218,7 +219,7 @@ answer refuse_mistaken_bid(haggle& talks)
 
 answer hear_bid(store_rec& store, haggle& talks)
 {
-    write_at(fmt::sprintf("%s :  %d", talks.label, talks.keepers_price), {HAGGLE_ROW, 0});
+    write_at(format_text("%s :  %d", talks.label, talks.keepers_price), {HAGGLE_ROW, 0});
     if (!haggle_read_offer(talks))
         return answer::no_deal;
     if (talks.gain(talks.bid, talks.boldest_bid) < 0)

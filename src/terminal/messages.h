@@ -1,9 +1,8 @@
 #pragma once
 
+#include "base/format.h"
 #include "zovar/fixed_text.h"
 #include "zovar/position.h"
-
-#include <fmt/printf.h>
 
 #include <array>
 #include <cstdint>
@@ -32,7 +31,7 @@ void show_message(std::string_view text);
 template <typename First, typename... Rest>
 void show_message(std::string_view format, const First& first, const Rest&... rest)
 {
-    show_message(fmt::sprintf(format, first, rest...));
+    show_message(format_text(format, first, rest...));
 }
 
 /// Shows a message and lets a repeated command go on trying.

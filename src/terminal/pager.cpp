@@ -1,6 +1,7 @@
 #include "terminal/pager.h"
 
 #include "base/data_files.h"
+#include "base/format.h"
 #include "terminal/messages.h"
 #include "terminal/prompts.h"
 #include "terminal/screen.h"
@@ -25,7 +26,7 @@ void page_text_file(std::string_view name)
 {
     auto file = open_data_file(name);
     if (!file)
-        return show_prompt(fmt::sprintf("Can not find help file \"%s\".\n", name));
+        return show_prompt(format_text("Can not find help file \"%s\".\n", name));
 
     save_screen();
     do

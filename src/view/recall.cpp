@@ -1,5 +1,6 @@
 #include "view/recall.h"
 
+#include "base/format.h"
 #include "catalogue/creatures.h"
 #include "terminal/keys.h"
 #include "terminal/messages.h"
@@ -67,14 +68,14 @@ std::string battles(const monster_memory& memory)
     if (memory.deaths > 0) {
         const std::string revenge = memory.kills == 0
                                         ? "it is not ever known to have been defeated"
-                                        : fmt::sprintf("at least %d of the beasts %s been exterminated",
-                                                       memory.kills, has_or_have(memory.kills));
-        return fmt::sprintf(
+                                        : format_text("at least %d of the beasts %s been exterminated",
+                                                      memory.kills, has_or_have(memory.kills));
+        return format_text(
             "%d of the contributors to your monster memory %s been killed by this creature, and %s.",
             memory.deaths, has_or_have(memory.deaths), revenge);
     }
     if (memory.kills > 0)
-        return fmt::sprintf(
+        return format_text(
             "At least %d of these creatures %s been killed by contributors to your monster memory.",
             memory.kills, has_or_have(memory.kills));
     return "No known battles to the death are recalled.";
@@ -84,8 +85,8 @@ std::string gait(const monster_race& race, const monster_memory& memory)
 {
     std::string text = " moves";
     if (const std::uint32_t degree = (memory.move_seen & RM_ANY_ERRATIC) / RM_ERRATIC_20; degree != 0)
-        text += fmt::sprintf("%s erratically%s", recall_degree[degree],
-                             race.speed == NORMAL_SPEED ? "" : ", and");
+        text +=
+            format_text("%s erratically%s", recall_degree[degree], race.speed == NORMAL_SPEED ? "" : ", and");
     return text.append(recall_speed_desc(race.speed));
 }
 
@@ -95,8 +96,8 @@ std::string whereabouts(const monster_race& race, const monster_memory& memory)
     if (race.level == 0)
         text = " It lives in the town";
     else if (memory.kills > 0)
-        text = fmt::sprintf(" It is normally found at depths of %d feet",
-                            std::min<int>(race.level, FINAL_CREATURE_DEPTH) * FEET_PER_LEVEL);
+        text = format_text(" It is normally found at depths of %d feet",
+                           std::min<int>(race.level, FINAL_CREATURE_DEPTH) * FEET_PER_LEVEL);
 
     if (memory.move_seen & RM_ANY_MOVEMENT)
         add_clause(text, ", and", gait(race, memory));
@@ -114,8 +115,8 @@ std::string ordinal_with_article(int number)
         {0, "th"}, {1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}};
     const bool said_with_vowel = number == 8 || number == 11 || number == 18;
     const bool is_teen = number / 10 == 1;
-    return fmt::sprintf("%s %d%s", said_with_vowel ? "an" : "a", number,
-                        is_teen ? "th" : suffix_by_last_digit(number % 10));
+    return format_text("%s %d%s", said_with_vowel ? "an" : "a", number,
+                       is_teen ? "th" : suffix_by_last_digit(number % 10));
 }
 
 std::string worth(const monster_race& race, const monster_memory& memory)
@@ -131,9 +132,9 @@ std::string worth(const monster_race& race, const monster_memory& memory)
     for (const auto& [flag, words] : recall_nature_desc)
         if (race.defence_flags & flag)
             nature += words;
-    return fmt::sprintf(" A kill of this%s creature is worth %d.%02d point%s for %s level character.", nature,
-                        points, hundredths, points == 1 && hundredths == 0 ? "" : "s",
-                        ordinal_with_article(level));
+    return format_text(" A kill of this%s creature is worth %d.%02d point%s for %s level character.", nature,
+                       points, hundredths, points == 1 && hundredths == 0 ? "" : "s",
+                       ordinal_with_article(level));
 }
 
 std::string magic(const monster_race& race, const monster_memory& memory)
@@ -150,7 +151,7 @@ std::string magic(const monster_race& race, const monster_memory& memory)
         text += " magical, casting spells which " + spells;
     }
     if (!text.empty() && casts_seen >= CASTS_TO_KNOW_FREQUENCY)
-        text += fmt::sprintf("; 1 time in %d", race.spell_flags & RS_FREQUENCY);
+        text += format_text("; 1 time in %d", race.spell_flags & RS_FREQUENCY);
     return ended(text);
 }
 
@@ -158,8 +159,8 @@ std::string toughness(const monster_race& race, const monster_memory& memory)
 {
     if (memory.kills <= STUDY_TO_KNOW_TOUGHNESS / study_per_meeting(race))
         return {};
-    return fmt::sprintf(" It has an armor rating of %d and a%s life rating of %dd%d.", race.armour_class,
-                        race.is(RD_MAX_HP) ? " maximized" : "", race.hit_dice.count, race.hit_dice.sides);
+    return format_text(" It has an armor rating of %d and a%s life rating of %dd%d.", race.armour_class,
+                       race.is(RD_MAX_HP) ? " maximized" : "", race.hit_dice.count, race.hit_dice.sides);
 }
 
 std::string abilities(const monster_memory& memory)
@@ -190,8 +191,8 @@ std::string alertness(const monster_race& race, const monster_memory& memory)
                        (race.sleep == 0 && memory.kills >= KILLS_TO_KNOW_IT_NEVER_SLEEPS);
     if (!known)
         return {};
-    return fmt::sprintf(" It %s intruders, which it may notice from %d feet.", recall_sleep_desc(race.sleep),
-                        race.notice_range * FEET_PER_SQUARE);
+    return format_text(" It %s intruders, which it may notice from %d feet.", recall_sleep_desc(race.sleep),
+                       race.notice_range * FEET_PER_SQUARE);
 }
 
 std::string_view how_often_it_carries(const monster_race& race, std::uint32_t most_drops)
@@ -210,9 +211,9 @@ std::string belongings(const monster_race& race, const monster_memory& memory)
     const std::uint32_t most_drops = (seen & RM_DROP_COUNT) >> DROP_COUNT_SHIFT;
     const bool single = most_drops == 1;
 
-    std::string text = fmt::sprintf(" It may%s carry", how_often_it_carries(race, most_drops));
+    std::string text = format_text(" It may%s carry", how_often_it_carries(race, most_drops));
     if (!single)
-        text += most_drops == 2 ? " one or two" : fmt::sprintf(" up to %d", most_drops);
+        text += most_drops == 2 ? " one or two" : format_text(" up to %d", most_drops);
     if (seen & RM_DROPS_OBJ) {
         if (seen & RM_SMALL_DROPS)
             text += single ? " a small object" : " small objects";
@@ -233,8 +234,8 @@ std::string blow_words(const monster_race& race, const monster_attack& blow, int
     if (blow.effect != blow_effect::wound || most_damage > 0)
         text.append(" to ").append(attack_effect_desc[static_cast<std::size_t>(blow.effect)]);
     if (most_damage > 0 && times_seen * study_per_meeting(race) > STUDY_PER_POINT_OF_DAMAGE * most_damage)
-        text += fmt::sprintf(" %s %dd%d", blow.effect == blow_effect::lose_experience ? "by" : "with damage",
-                             blow.damage.count, blow.damage.sides);
+        text += format_text(" %s %dd%d", blow.effect == blow_effect::lose_experience ? "by" : "with damage",
+                            blow.damage.count, blow.damage.sides);
     return text;
 }
 
@@ -259,7 +260,7 @@ std::string blows(const monster_race& race, const monster_memory& memory)
 
 std::string recall_page(const monster_race& race, const monster_memory& memory)
 {
-    return fmt::sprintf("The %s:\n", race.name) + battles(memory) + whereabouts(race, memory) +
+    return format_text("The %s:\n", race.name) + battles(memory) + whereabouts(race, memory) +
            worth(race, memory) + magic(race, memory) + toughness(race, memory) + abilities(memory) +
            weaknesses(race, memory) + constitution(race, memory) + alertness(race, memory) +
            belongings(race, memory) + blows(race, memory) +

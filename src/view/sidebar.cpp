@@ -1,5 +1,6 @@
 #include "view/sidebar.h"
 
+#include "base/format.h"
 #include "catalogue/characters.h"
 #include "terminal/messages.h"
 #include "terminal/screen.h"
@@ -36,20 +37,20 @@ void write_number(const number_field& field, std::int32_t value)
 {
     const int after_colon = static_cast<int>(field.label.size()) + 1;
     if (field.wide)
-        write_at(fmt::sprintf("%7ld", value), {field.row, after_colon});
+        write_at(format_text("%7ld", value), {field.row, after_colon});
     else
-        write_at(fmt::sprintf("%6d", value), {field.row, after_colon + 1});
+        write_at(format_text("%6d", value), {field.row, after_colon + 1});
 }
 
 void write_field(const number_field& field, std::int32_t value)
 {
-    write_at(fmt::sprintf("%s: ", field.label), {field.row, 0});
+    write_at(format_text("%s: ", field.label), {field.row, 0});
     write_number(field, value);
 }
 
 void write_name(int row, std::string_view name)
 {
-    write_at(fmt::sprintf("%-13s", name), {row, 0});
+    write_at(format_text("%-13s", name), {row, 0});
 }
 
 std::string_view player_mark()
@@ -68,10 +69,10 @@ std::string_view player_mark()
 std::string score_text(int score)
 {
     if (score <= PLAIN_SCORE_LIMIT)
-        return fmt::sprintf("%6d", score);
+        return format_text("%6d", score);
     if (score == MAX_SCORE)
         return "18/100";
-    return fmt::sprintf(" %2d/%02d", PLAIN_SCORE_LIMIT, score - PLAIN_SCORE_LIMIT);
+    return format_text(" %2d/%02d", PLAIN_SCORE_LIMIT, score - PLAIN_SCORE_LIMIT);
 }
 
 std::string_view player_title()

@@ -1,6 +1,7 @@
 #include "view/status_line.h"
 
 #include "base/bands.h"
+#include "base/format.h"
 #include "terminal/messages.h"
 #include "terminal/screen.h"
 #include "zovar/game.h"
@@ -46,13 +47,13 @@ std::string resting_text()
 {
     if (player.status.rest_turns < 0)
         return "Rest *";
-    return opt_show_counts ? fmt::sprintf("Rest %-5d", player.status.rest_turns) : "Rest";
+    return opt_show_counts ? format_text("Rest %-5d", player.status.rest_turns) : "Rest";
 }
 
 void show_repeat_count()
 {
     set_status(ST_REPEAT_SHOWN);
-    write_at(opt_show_counts ? fmt::sprintf("Repeat %-3d", repeat_count) : "Repeat", ACTIVITY_FIELD);
+    write_at(opt_show_counts ? format_text("Repeat %-3d", repeat_count) : "Repeat", ACTIVITY_FIELD);
     if (has_status(ST_SEARCHING))
         write_at("Search", ACTIVITY_FIELD);
 }
@@ -87,7 +88,7 @@ void status_speed()
 
 void status_depth()
 {
-    replace_line(dungeon_level == 0 ? "Town level" : fmt::sprintf("%d feet", dungeon_level * FEET_PER_LEVEL),
+    replace_line(dungeon_level == 0 ? "Town level" : format_text("%d feet", dungeon_level * FEET_PER_LEVEL),
                  DEPTH_FIELD);
 }
 

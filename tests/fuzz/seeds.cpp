@@ -1,8 +1,7 @@
 #include "fuzz/seeds.h"
 
+#include "base/format.h"
 #include "support/scratch_directory.h"
-
-#include <fmt/printf.h>
 
 namespace zovar {
 
@@ -10,7 +9,7 @@ void offer_seeds(int& argc, char**& argv, const std::vector<std::string>& seeds)
 {
     static std::string option = "-seed_inputs=";
     for (int number = 0; const std::string& seed : seeds) {
-        const std::string path = fmt::sprintf("%s.seed-%d", argv[0], ++number);
+        const std::string path = format_text("%s.seed-%d", argv[0], ++number);
         write_file(path, seed);
         option += path + ',';
     }

@@ -1,11 +1,10 @@
 #include "support/invariants.h"
 
+#include "base/format.h"
 #include "level/creature_list.h"
 #include "zovar/inventory.h"
 #include "zovar/level.h"
 #include "zovar/player.h"
-
-#include <fmt/printf.h>
 
 namespace zovar {
 namespace {
@@ -14,7 +13,7 @@ using fault = std::optional<std::string>;
 
 std::string fault_at(position at, std::string_view what)
 {
-    return fmt::sprintf("square (%d, %d) %s", at.row, at.col, what);
+    return format_text("square (%d, %d) %s", at.row, at.col, what);
 }
 
 /// The slots of `level_objects` that have been met on a square.
@@ -83,8 +82,7 @@ fault check_level()
     // A junction door may be hung over an open door, whose record then stays on no square.
     for (int slot = FIRST_OBJECT_SLOT; slot < level_objects_end; ++slot) {
         if (!met[slot] && level_objects[slot].tval != TV_OPEN_DOOR)
-            return fmt::sprintf("object %d, of kind %d, is on no square", slot,
-                                int{level_objects[slot].kind});
+            return format_text("object %d, of kind %d, is on no square", slot, int{level_objects[slot].kind});
     }
     if (!level_objects[NO_OBJECT].empty())
         return "the empty object has been written over";
@@ -98,21 +96,21 @@ fault check_belongings()
     for (int slot = 0; slot < CARRIED_SLOTS; ++slot) {
         const object_rec& item = carried_items[slot];
         if (slot < PACK_SLOTS && item.empty() != (slot >= pack_count))
-            return fmt::sprintf("pack slot %d does not fit a pack_count of %d", slot, pack_count);
+            return format_text("pack slot %d does not fit a pack_count of %d", slot, pack_count);
         if (item.empty())
             continue;
         if (item.number == 0)
-            return fmt::sprintf("slot %d holds a stack of none", slot);
+            return format_text("slot %d holds a stack of none", slot);
         if (slot > 0 && slot < PACK_SLOTS && item.tval > carried_items[slot - 1].tval)
-            return fmt::sprintf("pack slot %d is out of order", slot);
+            return format_text("pack slot %d is out of order", slot);
         worn += slot >= PACK_SLOTS ? 1 : 0;
         weight += item.total_weight();
     }
 
     if (worn != equipment_count)
-        return fmt::sprintf("equipment_count is %d, not %d", equipment_count, worn);
+        return format_text("equipment_count is %d, not %d", equipment_count, worn);
     if (weight != pack_weight)
-        return fmt::sprintf("pack_weight is %d, not %d", pack_weight, weight);
+        return format_text("pack_weight is %d, not %d", pack_weight, weight);
     return {};
 }
 

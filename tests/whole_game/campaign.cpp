@@ -1,5 +1,6 @@
 #include "whole_game/campaign.h"
 
+#include "base/format.h"
 #include "base/signal_flags.h"
 #include "items/generation.h"
 #include "level/spawning.h"
@@ -30,7 +31,7 @@ constexpr int DEEPEST_START = 60;
 void insist(bool holds, std::string_view otherwise)
 {
     if (!holds)
-        throw std::logic_error(fmt::sprintf("%s\n%s", otherwise, screen_text()));
+        throw std::logic_error(format_text("%s\n%s", otherwise, screen_text()));
 }
 
 void check_save_is_readable()

@@ -1,5 +1,6 @@
 #include "whole_game/random_player.h"
 
+#include "base/format.h"
 #include "base/geometry.h"
 #include "base/text.h"
 #include "shell/command_keys.h"
@@ -161,9 +162,9 @@ std::string random_player::haggle()
     const int figure = leading_number(figures.substr(std::min(figures.find(':') + 1, figures.size())));
     switch (luck.below(4)) {
     case 0:  return "\r";
-    case 1:  return fmt::sprintf("%d\r", figure);
-    case 2:  return fmt::sprintf("%+d\r", luck.below(41) - 20);
-    default: return fmt::sprintf("%d\r", std::int64_t{figure} * (40 + luck.below(160)) / 100);
+    case 1:  return format_text("%d\r", figure);
+    case 2:  return format_text("%+d\r", luck.below(41) - 20);
+    default: return format_text("%d\r", std::int64_t{figure} * (40 + luck.below(160)) / 100);
     }
 }
 

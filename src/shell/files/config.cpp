@@ -1,11 +1,11 @@
 #include "shell/files/config.h"
 
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "shell/files/paths.h"
 #include "zovar/options.h"
 
-#include <fmt/printf.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ constexpr int WARNING_SECONDS = 2;
 
 void config_warning(std::string_view text)
 {
-    std::fputs(fmt::sprintf("ZOVAR warning: %s\n", text).c_str(), stderr);
+    std::fputs(format_text("ZOVAR warning: %s\n", text).c_str(), stderr);
     wait_seconds(WARNING_SECONDS);
 }
 
@@ -123,8 +123,8 @@ void warn_of_unknown_line(std::string_view line, std::string_view line_end)
     constexpr std::size_t LONGEST_QUOTE = 511;
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    config_warning(fmt::sprintf("Unknown configuration line: `%s%s'",
-                                printable(line.substr(0, LONGEST_QUOTE)), line_end));
+    config_warning(format_text("Unknown configuration line: `%s%s'", printable(line.substr(0, LONGEST_QUOTE)),
+                               line_end));
 }
 
 void apply_line(const std::string& line, std::string_view line_end)
@@ -150,9 +150,9 @@ void read_config()
     score_file_path = prefix.value_or("") + "scores";
     default_save_name = prefix.value_or("") + "ZOVAR.SAV";
     if (!prefix)
-        return config_warning(fmt::sprintf("Can't find configuration file `%s'", CONFIG_NAME));
+        return config_warning(format_text("Can't find configuration file `%s'", CONFIG_NAME));
 
-    std::fputs(fmt::sprintf("Reading configuration from %s%s\n", printable(*prefix), CONFIG_NAME).c_str(),
+    std::fputs(format_text("Reading configuration from %s%s\n", printable(*prefix), CONFIG_NAME).c_str(),
                stdout);
     std::fflush(stdout);
     wait_seconds(NOTICE_SECONDS);

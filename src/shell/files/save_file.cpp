@@ -1,6 +1,7 @@
 #include "shell/files/save_file.h"
 
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "base/safe_files.h"
 #include "base/signal_flags.h"
@@ -56,7 +57,7 @@ std::nullopt_t refuse_save_file(std::string_view why)
 std::optional<saved_game> read_save_file()
 {
     clear_screen();
-    write_at(fmt::sprintf("Savefile %s present. Attempting restore.", save_path), {LAST_ROW, 0});
+    write_at(format_text("Savefile %s present. Attempting restore.", save_path), {LAST_ROW, 0});
     if (game_turn != NO_GAME_IN_PLAY)
         return refuse_save_file("IMPOSSIBLE! Attempt to restore while still alive!");
 

@@ -1,9 +1,8 @@
 #include "shell/files/score_table.h"
 
+#include "base/format.h"
 #include "catalogue/characters.h"
 #include "shell/files/encoding.h"
-
-#include <fmt/printf.h>
 
 #include <algorithm>
 
@@ -94,9 +93,9 @@ std::string with_score(std::string_view file, const score_rec& entry)
 
 std::string score_line(int rank, const score_rec& entry)
 {
-    return fmt::sprintf("%-4d%8ld %-19.19s %c %-10.10s %-7.7s%3d %-22.22s", rank, entry.points,
-                        entry.name.view(), entry.sex, name_in(race_table, entry.race),
-                        name_in(class_table, entry.class_index), entry.level, entry.killed_by.view());
+    return format_text("%-4d%8ld %-19.19s %c %-10.10s %-7.7s%3d %-22.22s", rank, entry.points,
+                       entry.name.view(), entry.sex, name_in(race_table, entry.race),
+                       name_in(class_table, entry.class_index), entry.level, entry.killed_by.view());
 }
 
 } // namespace zovar

@@ -1,6 +1,7 @@
 #include "shell/files/scores.h"
 
 #include "base/counter.h"
+#include "base/format.h"
 #include "base/safe_files.h"
 #include "base/text.h"
 #include "items/worth.h"
@@ -123,14 +124,14 @@ void record_high_score()
     if (from_panic_save)
         return show_message("Sorry, scores for games restored from panic save files are not saved.");
     if (const auto failure = insert_entry(entry_of_this_game()))
-        report(fmt::sprintf(*failure, score_file_path));
+        report(format_text(*failure, score_file_path));
 }
 
 void list_high_scores()
 {
     const std::optional<std::string> file = read_locked(open_file(score_file_path, O_RDONLY));
     if (!file)
-        return report(fmt::sprintf(CANNOT_OPEN, score_file_path));
+        return report(format_text(CANNOT_OPEN, score_file_path));
     const std::optional<std::vector<score_rec>> entries = decode_scores(*file);
     if (!entries)
         return report("Sorry. This scorefile is from a different version of quenth.");

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "shell/files/saved_game.h"
 #include "support/fixture.h"
 #include "support/test_clock.h"
@@ -140,7 +141,7 @@ TEST_F(SaveLayout, EveryOlderOneIsRead)
         {{5, 6, 0}, CURRENT_BODY, 5000, true, false},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(fmt::sprintf("5.%d.%d", test.version.minor, test.version.patch));
+        SCOPED_TRACE(format_text("5.%d.%d", test.version.minor, test.version.patch));
         start_afresh();
         const std::optional<saved_game> save = decode_save(file_of(test.version, test.body));
         ASSERT_TRUE(save && is_playable(*save));
