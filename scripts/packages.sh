@@ -1,7 +1,7 @@
 # The Debian packages that each purpose needs, and the means to get them. Sourced by ./play and ./check.
 
 CONSOLE_PACKAGES=(g++ cmake make libfmt-dev libncurses-dev)
-WINDOW_PACKAGES=(libsdl1.2-dev libsdl-gfx1.2-dev libfreetype-dev xfonts-base)
+WINDOW_PACKAGES=(libsdl1.2-dev libsdl-gfx1.2-dev libx11-dev libfreetype-dev xfonts-base)
 TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev ncurses-base libvterm-dev
                xvfb openbox xdotool wmctrl x11-apps)
 CLANG_PACKAGES=(clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev)

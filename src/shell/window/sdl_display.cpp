@@ -2,6 +2,7 @@
 
 #include "base/signal_flags.h"
 #include "shell/window/window_keys.h"
+#include "shell/window/x_server.h"
 
 #include <SDL.h>
 
@@ -51,14 +52,27 @@ std::optional<canvas> open_window(display_mode mode)
 
 } // namespace
 
+/// Does something with SDL, unless the desktop is gone. Losing it ends the input, and so saves the game.
+void sdl_display::on_desktop(const auto& action)
+{
+    try {
+        if (!desktop_lost)
+            action();
+    } catch (const x_server_lost&) {
+        desktop_lost = true;
+        window.reset();
+    }
+}
+
 bool sdl_display::open()
 {
     setenv("SDL_VIDEO_WINDOW_POS", "center", 1);
-    window = open_window(mode);
+    watch_x_server();
+    on_desktop([this] { window = open_window(mode); });
     if (window)
         return true;
-    const std::string reason = SDL_GetError();
-    SDL_Quit();
+    const std::string reason = desktop_lost ? "The X server failed" : SDL_GetError();
+    close();
     std::fprintf(stderr, "Can't open a window: %s\n", reason.c_str());
     return false;
 }
@@ -66,7 +80,7 @@ bool sdl_display::open()
 void sdl_display::close()
 {
     window.reset();
-    SDL_Quit();
+    on_desktop(SDL_Quit);
 }
 
 void sdl_display::present(const screen_image& image)
@@ -80,7 +94,7 @@ void sdl_display::repaint()
 {
     draw_frame();
     if (window)
-        window->expose();
+        on_desktop([this] { window->expose(); });
 }
 
 input_event sdl_display::wait_for_key()
@@ -98,8 +112,9 @@ input_event sdl_display::wait_for_key()
 std::optional<input_event> sdl_display::poll_key()
 {
     while (window && !closed_by_player && hangup_received == 0) {
-        SDL_Event event;
-        if (SDL_PollEvent(&event) == 0)
+        SDL_Event event{};
+        on_desktop([&event] { SDL_PollEvent(&event); });
+        if (event.type == SDL_NOEVENT && !desktop_lost)
             return std::nullopt;
 
         if (event.type == SDL_QUIT) {
@@ -123,7 +138,7 @@ void sdl_display::bell()
 void sdl_display::draw_frame()
 {
     if (window)
-        window->draw(latest);
+        on_desktop([this] { window->draw(latest); });
     next_frame = std::chrono::steady_clock::now() + FRAME_INTERVAL;
 }
 
@@ -142,11 +157,11 @@ std::optional<key_code> sdl_display::take_key(const SDL_keysym& pressed)
 void sdl_display::switch_display_mode(display_mode wanted)
 {
     window.reset();
-    window = open_window(wanted);
+    on_desktop([&] { window = open_window(wanted); });
     if (window)
         mode = wanted;
     else
-        window = open_window(mode);
+        on_desktop([this] { window = open_window(mode); });
     draw_frame();
 }
 

@@ -22,6 +22,7 @@ public:
     void bell() override;
 
 private:
+    void on_desktop(const auto& action);
     void draw_frame();
     std::optional<key_code> take_key(const SDL_keysym& pressed);
     void switch_display_mode(display_mode wanted);
@@ -31,6 +32,7 @@ private:
     screen_image latest;
     std::chrono::steady_clock::time_point next_frame;
     bool closed_by_player = false;
+    bool desktop_lost = false;
 };
 
 } // namespace zovar

@@ -78,6 +78,19 @@ TEST_F(Zovargui, ClosingTheWindowSavesTheCharacterForEitherProgram)
     EXPECT_TRUE(console.shows("Name        : Bor "));
 }
 
+TEST_F(Zovargui, LosingTheDesktopSavesTheCharacter)
+{
+    home.stage();
+    start({1024, 768});
+    ASSERT_TRUE(answer(NEWS_PROMPT, "space Escape"));
+    ASSERT_TRUE(screen->shows(".@."));
+
+    screen.reset();
+    EXPECT_EQ(game->exit_status(), 0);
+    EXPECT_THAT(home.scored_causes(), ElementsAre("(end of input: saved)"));
+    EXPECT_EQ(home.restore(), restore_result::living_character);
+}
+
 TEST_F(Zovargui, EveryModeShowsTheSamePixels)
 {
     constexpr std::uint32_t PALE_BROWN = 0xBF8080;
