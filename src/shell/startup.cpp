@@ -5,10 +5,7 @@
 #include "base/format.h"
 #include "base/random.h"
 #include "base/text.h"
-#include "catalogue/characters.h"
-#include "character/advancement.h"
 #include "character/sheet.h"
-#include "character/spellcraft.h"
 #include "dungeon/level_setup.h"
 #include "items/flavours.h"
 #include "shell/command_line.h"
@@ -27,6 +24,7 @@
 #include "view/sidebar.h"
 #include "zovar/game.h"
 #include "zovar/options.h"
+#include "zovar/player.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -78,19 +76,6 @@ bool restore_character()
     return true;
 }
 
-void awaken_spellcraft()
-{
-    const magic_realm realm = player_class().realm;
-    if (realm == magic_realm::none)
-        return;
-    if (realm == magic_realm::arcane)
-        clear_screen();
-    update_known_spells();
-    if (realm == magic_realm::divine)
-        clear_screen();
-    rescale_mana();
-}
-
 void make_character()
 {
     roll_up_character();
@@ -98,7 +83,7 @@ void make_character()
     give_starting_kit();
     player.status.food = STARTING_FOOD;
     player.status.digestion = NORMAL_DIGESTION;
-    awaken_spellcraft();
+    acknowledge_message(); // choosing a class has told a caster of the first spell to learn
     character_ready = true;
 }
 

@@ -70,6 +70,26 @@ TEST_F(StartUp, ANewCharacterIsSavedAndComesBackWithTheKeysAskedFor)
     EXPECT_TRUE(opt_rogue_keys);
 }
 
+TEST_F(StartUp, ANewCasterIsToldOnceOfTheFirstSpellBeforeTheGameBegins)
+{
+    write_file("news", "Good news\n");
+    for (const auto& [letter, word] : {std::pair{'b', "spells"}, std::pair{'c', "prayers"}}) {
+        // An Elf has the mind for either realm, whatever the dice.
+        const std::string creation = std::string(" cfn\x1b") + letter + "Merla\r ";
+        start_afresh();
+        terminal.acknowledges_more = false;
+        run([&] { run_game(terminal, {}); }, creation);
+        EXPECT_EQ(top_line(), fmt::sprintf("You can learn some new %s now.  -more-", word));
+        EXPECT_FALSE(character_ready) << "there is no level yet to save the character with";
+
+        start_afresh();
+        terminal.acknowledges_more = false;
+        run([&] { run_game(terminal, {}); }, creation + ' ');
+        EXPECT_EQ(top_line(), "");
+        EXPECT_THAT(screen_line(23), HasSubstr("Study"));
+    }
+}
+
 TEST_F(StartUp, FailuresEndWithStatusOneAndSaveNothing)
 {
     EXPECT_EQ(start({"-x"}, ""), 1);
