@@ -47,8 +47,7 @@ inline constexpr std::uint32_t RM_DROP_COUNT =
 inline constexpr int DROP_COUNT_SHIFT = 26;
 
 // `spell_flags`. A breath without a frequency is only a resistance to its element.
-inline constexpr std::uint32_t RS_FREQUENCY =
-    0xF; ///< casts on one move in so many; in the memory, casts seen
+inline constexpr std::uint32_t RS_FREQUENCY = 15; ///< casts one move in so many; in the memory, casts seen
 inline constexpr std::uint32_t RS_TELEPORT_SHORT = 1U << 4;
 inline constexpr std::uint32_t RS_TELEPORT_LONG = 1U << 5;
 inline constexpr std::uint32_t RS_TELEPORT_PREY = 1U << 6;

@@ -143,6 +143,12 @@ constexpr bool only_the_balrog_wins(kind race)
 }
 static_assert(exception_to(only_the_balrog_wins) == NONE);
 
+constexpr bool inert_as_listed(kind race)
+{
+    return race.behaves(RM_INERT) == row_is_among(race, {183, 211});
+}
+static_assert(exception_to(inert_as_listed) == NONE);
+
 template <typename Word>
 constexpr Word in_use(Word monster_race::* flags)
 {

@@ -61,8 +61,7 @@ int score_with_equipment(ability which)
     return score;
 }
 
-/// How far magic moves a score beyond 18: up to a share of what it lacks to 18/100, and at least half of
-/// that.
+/// How far magic moves a score beyond 18: from half to all of one `share`th of what it lacks to 18/100.
 int magical_leap(int score, int share)
 {
     const int half = ((MAX_SCORE - score) / share + 1) / 2;

@@ -148,7 +148,7 @@ key_code describe_creature(position at, std::string_view lead_in)
     const monster_rec& creature = creature_at(at);
     const std::string_view name = race_of(creature).name;
     const key_code key = point_out(at, format_text("%s %s %s. [(r)ecall]", lead_in, article_for(name), name));
-    return key == 'r' || key == 'R' ? recall_over_screen(creature.race) : key;
+    return key == 'r' || key == 'R' ? recall_creature(creature.race) : key;
 }
 
 key_code describe_thing(position at, std::string_view lead_in, std::string_view thing)
@@ -215,6 +215,14 @@ std::optional<direction> ask_look_direction()
     }
 }
 
+std::string_view closing_words(direction way, bool saw_something)
+{
+    if (way == direction::here)
+        return saw_something ? "That's all you see." : "You see nothing of interest.";
+    return saw_something ? "That's all you see in that direction."
+                         : "You see nothing of interest in that direction.";
+}
+
 void look_towards(direction way)
 {
     const std::optional<key_code> underfoot = look_see(player_position(), look_pass::things);
@@ -233,17 +241,16 @@ void look_towards(direction way)
             saw_something |= answer.has_value();
         }
     }
-    show_message("%s%s.", saw_something ? "That's all you see" : "You see nothing of interest",
-                 way == direction::here ? "" : " in that direction");
+    show_message(closing_words(way, saw_something));
 }
 
 } // namespace
 
 void look_scan()
 {
-    if (player.status.blind_turns > 0)
+    if (is_blind())
         show_message("You can't see a damn thing!");
-    else if (player.status.halluc_turns > 0)
+    else if (is_hallucinating())
         show_message("You can't believe what you are seeing! It's like a dream!");
     else if (const std::optional<direction> way = ask_look_direction())
         look_towards(*way);

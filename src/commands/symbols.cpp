@@ -134,7 +134,7 @@ void offer_recall(char symbol)
         if (monster_races[kind].symbol != symbol || !creature_memory[kind].holds_anything())
             continue;
         accepted = accepted || wants_details();
-        if (!accepted || recall_over_screen(kind) == ESCAPE)
+        if (!accepted || recall_creature(kind) == ESCAPE)
             return;
     }
 }

@@ -286,15 +286,10 @@ int recall_write_words(std::string_view text)
 
 key_code recall_creature(int kind)
 {
+    save_screen();
     const int row_below = recall_write_words(recall_page(monster_races[kind], creature_memory[kind]));
     replace_line("--pause--", {row_below, 0});
-    return read_key();
-}
-
-key_code recall_over_screen(int kind)
-{
-    save_screen();
-    const key_code key = recall_creature(kind);
+    const key_code key = read_key();
     put_back_screen();
     return key;
 }

@@ -4,10 +4,8 @@
 
 namespace zovar {
 
-/// Writes what the player remembers of a kind over the top of the screen, and returns the key that ends it.
+/// Shows what the player remembers of a kind over the top of the screen until a key is pressed, and returns
+/// that key.
 key_code recall_creature(int kind);
-
-/// The same, and puts back what the page has covered.
-key_code recall_over_screen(int kind);
 
 } // namespace zovar

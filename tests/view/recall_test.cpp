@@ -64,7 +64,7 @@ TEST_F(Recall, AStrangerGetsAShortPageOverTheScreenWhichIsThenPutBack)
     const std::string before = screen_text();
 
     key_code closing_key = 0;
-    run([&] { closing_key = recall_over_screen(BALROG); }, "x");
+    run([&] { closing_key = recall_creature(BALROG); }, "x");
     EXPECT_EQ(closing_key, 'x');
     EXPECT_EQ(screen_text(), before);
 
