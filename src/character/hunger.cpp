@@ -22,6 +22,8 @@ constexpr int HUNGRY_BELOW = 2'000;
 constexpr int WEAK_BELOW = 1'000;
 constexpr int FAINT_BELOW = 300;
 
+constexpr int FAINTING_ODDS = 8;
+constexpr int LONGEST_FAINT = 5;
 constexpr int SURFEIT_PER_SLOW_TURN = 50;
 constexpr int HUNGER_PER_WOUND = 16;
 
@@ -48,8 +50,8 @@ void feel_hunger()
     else if (status.food < HUNGRY_BELOW)
         warn_once(ST_HUNGRY, "You are getting hungry.");
 
-    if (status.food < FAINT_BELOW && one_in(8)) {
-        add_capped(status.paralysed_turns, rand_1_to(5));
+    if (status.food < FAINT_BELOW && one_in(FAINTING_ODDS)) {
+        add_capped(status.paralysed_turns, rand_1_to(LONGEST_FAINT));
         show_message("You faint from the lack of food.");
         interrupt_activity();
     }

@@ -32,10 +32,15 @@ bool looks_magical(const object_rec& item)
            (item.has(MEASURED_POWERS) && item.p1 > 0) || item.has(GOOD_POWERS);
 }
 
+/// One in 135 for a novice, and one in 26 at the highest level.
+int intuition_odds()
+{
+    return 750 / (player.misc.level + 5) + 10;
+}
+
 bool intuition_stirs()
 {
-    return game_turn % TURNS_BETWEEN_CHANCES == 0 && !is_confused() &&
-           one_in(750 / (player.misc.level + 5) + 10);
+    return game_turn % TURNS_BETWEEN_CHANCES == 0 && !is_confused() && one_in(intuition_odds());
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "zovar/options.h"
 #include "zovar/player.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace zovar {
 namespace {
@@ -28,18 +30,18 @@ constexpr char BOX_TOP_RIGHT = '\xBB';
 constexpr char BOX_BOTTOM_LEFT = '\xC8';
 constexpr char BOX_BOTTOM_RIGHT = '\xBC';
 
-/// Which of the nine squares a character shows. Where a configured symbol is also one of the fixed ones,
-/// the first rule here decides.
+/// Of its nine squares, a character shows the one with the highest priority. Where a configured symbol is
+/// also one of the fixed ones, the first entry here decides.
 int priority_of(char symbol)
 {
-    const struct {
-        char symbol;
-        int priority;
-    } priorities[] = {{' ', -15},        {'\'', -3},          {SEAM_SYMBOL, -4}, {floor_symbol, -10},
-                      {wall_symbol, -5}, {PLAYER_SYMBOL, 10}, {'>', 5},          {'<', 5}};
-    for (const auto& entry : priorities) {
-        if (entry.symbol == symbol)
-            return entry.priority;
+    // clang-format off
+    const auto priorities = std::to_array<std::pair<char, int>>({
+        {' ', -15}, {'\'', -3}, {SEAM_SYMBOL, -4}, {floor_symbol, -10}, {wall_symbol, -5},
+        {PLAYER_SYMBOL, 10}, {'>', 5}, {'<', 5}});
+    // clang-format on
+    for (const auto& [listed, priority] : priorities) {
+        if (listed == symbol)
+            return priority;
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "level/squares.h"
 #include "level/teleport.h"
 #include "terminal/messages.h"
+#include "terminal/prompts.h"
 #include "view/light.h"
 #include "view/map_view.h"
 #include "zovar/game.h"
@@ -94,6 +95,12 @@ void step_player(direction way, pickup mode)
         walk_to(*to, mode);
     else
         bump_into(*to);
+}
+
+void walk_without_pickup()
+{
+    if (const auto way = ask_direction())
+        step_player(*way, pickup::off);
 }
 
 bool goes_astray()

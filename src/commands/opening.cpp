@@ -26,6 +26,8 @@ namespace {
 // A closed door's `p1` is the strength of its lock, or negated how firmly it is stuck; an open door with any
 // `p1` is broken.
 
+constexpr int EXPERIENCE_FOR_A_DOOR = 1;
+
 bool pick_lock(int difficulty, int experience)
 {
     if (is_confused()) {
@@ -46,7 +48,7 @@ void try_door(position at)
     const int lock = object_at(at).p1;
     if (lock < 0)
         return show_message("It appears to be stuck.");
-    if (lock > 0 && !pick_lock(lock, 1))
+    if (lock > 0 && !pick_lock(lock, EXPERIENCE_FOR_A_DOOR))
         return;
     open_door(at);
     repeat_count = 0;

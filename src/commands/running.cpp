@@ -205,9 +205,9 @@ void run_lookahead(position at)
         const auto next = step_in_direction(at, ring(run_heading, turn));
         if (!next)
             continue;
-        if (is_worth_stopping_for(*next))
-            return stop_running();
-        if (run_open_area ? !open_run_goes_on(*next, turn) : !counts_as_wall(*next) && !ways.add(turn))
+        const bool way_is_plain =
+            run_open_area ? open_run_goes_on(*next, turn) : counts_as_wall(*next) || ways.add(turn);
+        if (!way_is_plain || is_worth_stopping_for(*next))
             return stop_running();
     }
     if (!run_open_area)

@@ -23,6 +23,9 @@ namespace {
 /// How well a trap shoots its arrow or dart.
 constexpr int TRAP_AIM = 125;
 
+constexpr int CHEST_GUARDIANS = 3;
+constexpr dice CHEST_EXPLOSION{5, 8};
+
 /// A trap in the act of going off.
 struct sprung_trap {
     position at;
@@ -230,7 +233,7 @@ void exploding_chest(position at)
 {
     show_message("There is a sudden explosion!");
     clear_cell_object(at);
-    hurt_player(dice_total({5, 8}), "an exploding chest");
+    hurt_player(dice_total(CHEST_EXPLOSION), "an exploding chest");
 }
 
 } // namespace
@@ -259,7 +262,7 @@ void set_off_chest(position at)
     if (chest.has(CHEST_GAS))
         choking_gas();
     if (chest.has(CHEST_SUMMON))
-        summon_around(at, 3);
+        summon_around(at, CHEST_GUARDIANS);
     if (chest.has(CHEST_EXPLODE))
         exploding_chest(at);
 }

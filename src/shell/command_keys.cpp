@@ -20,6 +20,9 @@ constexpr key_code NOT_A_COMMAND = '~';
 constexpr int DEFAULT_COUNT = 99;
 constexpr int LARGEST_COUNT = 999;
 
+constexpr position COUNT_FIELD{MESSAGE_ROW, 14};
+constexpr position COMMAND_PROMPT_FIELD{MESSAGE_ROW, 20};
+
 struct translation {
     key_code standard = 0;
     key_code internal = 0;
@@ -74,9 +77,25 @@ key_code ask_direction_key(const direction_keys& keys)
     return way ? keys.key_for(*way) : NO_COMMAND;
 }
 
+/// The command for a key of the standard set. Running and tunnelling ask for their direction here.
+key_code translate_default_key(key_code key)
+{
+    if (key >= '1' && key <= '9')
+        return WALK_KEYS.key_for(static_cast<direction>(key - '0'));
+    if (key == '.')
+        return ask_direction_key(RUN_KEYS);
+    if (key == 'T')
+        return ask_direction_key(DIG_KEYS);
+    for (const translation& entry : translations) {
+        if (entry.standard == key)
+            return entry.internal;
+    }
+    return means_the_same_in_both_sets(key) ? key : NOT_A_COMMAND;
+}
+
 void show_count(int count)
 {
-    replace_line(format_text("%d", count), {MESSAGE_ROW, 14});
+    replace_line(format_text("%d", count), COUNT_FIELD);
 }
 
 struct counted_key {
@@ -103,7 +122,7 @@ counted_key read_count(key_code key)
         show_count(count);
     }
     if (key == ' ') { // which lets a digit follow as the command
-        replace_line("Command:", {MESSAGE_ROW, 20});
+        replace_line("Command:", COMMAND_PROMPT_FIELD);
         key = read_key();
     }
     return {key, count};
@@ -129,21 +148,6 @@ key_code ask_control_key()
 }
 
 } // namespace
-
-key_code translate_default_key(key_code key)
-{
-    if (key >= '1' && key <= '9')
-        return WALK_KEYS.key_for(static_cast<direction>(key - '0'));
-    if (key == '.')
-        return ask_direction_key(RUN_KEYS);
-    if (key == 'T')
-        return ask_direction_key(DIG_KEYS);
-    for (const translation& entry : translations) {
-        if (entry.standard == key)
-            return entry.internal;
-    }
-    return means_the_same_in_both_sets(key) ? key : NOT_A_COMMAND;
-}
 
 key_code read_command()
 {

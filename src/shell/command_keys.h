@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terminal/keys.h"
+#include "terminal/prompts.h"
 #include "zovar/position.h"
 
 #include <optional>
@@ -31,15 +31,12 @@ private:
     std::string_view keys;
 };
 
-inline constexpr direction_keys WALK_KEYS{"bjnh.lyku"};
+inline constexpr direction_keys WALK_KEYS{ROGUELIKE_DIRECTIONS};
 inline constexpr direction_keys RUN_KEYS{"BJNH LYKU"};
 inline constexpr direction_keys DIG_KEYS{"\x02\x0A\x0E\x08 \x0C\x19\x0B\x15"}; ///< the same, with Control
 
 /// The command that does nothing.
 inline constexpr key_code NO_COMMAND = ' ';
-
-/// The command for a key of the standard set. Running and tunnelling ask for their direction here.
-key_code translate_default_key(key_code key);
 
 /// Reads a command with its repeat count and its control prefix, if it has them, and sets `repeat_count`.
 key_code read_command();

@@ -84,15 +84,6 @@ void escape_to_shell()
     current_display().run_shell();
 }
 
-void walk_without_pickup()
-{
-    const int count = repeat_count;
-    const auto way = ask_direction();
-    repeat_count = count;
-    if (way)
-        step_player(*way, pickup::off);
-}
-
 void do_nothing() {}
 
 void offer_help()

@@ -8,6 +8,16 @@
 #include <algorithm>
 
 namespace zovar {
+namespace {
+
+/// The keypad digit for a direction letter of the rogue-like keys; any other key is left as it is.
+key_code roguelike_direction_key(key_code key)
+{
+    const std::size_t index = ROGUELIKE_DIRECTIONS.find(static_cast<char>(key));
+    return index == std::string_view::npos ? key : static_cast<key_code>('1' + index);
+}
+
+} // namespace
 
 key_code ask_key(std::string_view prompt)
 {
@@ -42,13 +52,6 @@ void wait_for_key_line(int row)
 {
     ask_any_key(row);
     erase_line({row, 0});
-}
-
-key_code roguelike_direction_key(key_code key)
-{
-    constexpr std::string_view IN_KEYPAD_ORDER = "bjnh.lyku";
-    const std::size_t index = IN_KEYPAD_ORDER.find(static_cast<char>(key));
-    return index == std::string_view::npos ? key : static_cast<key_code>('1' + index);
 }
 
 std::optional<direction> direction_of_key(key_code key)

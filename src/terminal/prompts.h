@@ -8,6 +8,9 @@
 
 namespace zovar {
 
+/// What the rogue-like keys have in place of the digits 1 to 9.
+inline constexpr std::string_view ROGUELIKE_DIRECTIONS = "bjnh.lyku";
+
 /// Puts a prompt on the message line, reads one key and clears the line again.
 key_code ask_key(std::string_view prompt);
 
@@ -19,9 +22,6 @@ key_code ask_any_key(int row);
 
 /// The same, and clears the row afterwards.
 void wait_for_key_line(int row);
-
-/// The keypad digit for a direction letter of the rogue-like keys; any other key is left as it is.
-key_code roguelike_direction_key(key_code key);
 
 /// The direction that a key names in the player's key set, `direction::here` among them.
 std::optional<direction> direction_of_key(key_code key);
