@@ -39,6 +39,17 @@ bool thin_out_beyond(int distance)
     return level_objects_end < end_before;
 }
 
+/// Deletes some distant objects to make room.
+void thin_out_objects()
+{
+    show_message("Compacting objects...");
+    int distance = FIRST_THINNING_DISTANCE;
+    while (!thin_out_beyond(distance))
+        distance -= THINNING_STEP;
+    if (distance < FIRST_THINNING_DISTANCE)
+        draw_map_sector();
+}
+
 } // namespace
 
 int take_object_slot()
@@ -59,16 +70,6 @@ void free_object_slot(int slot)
         }
     }
     level_objects[last] = {};
-}
-
-void thin_out_objects()
-{
-    show_message("Compacting objects...");
-    int distance = FIRST_THINNING_DISTANCE;
-    while (!thin_out_beyond(distance))
-        distance -= THINNING_STEP;
-    if (distance < FIRST_THINNING_DISTANCE)
-        draw_map_sector();
 }
 
 object_rec& new_floor_object(position at)

@@ -10,9 +10,6 @@ int take_object_slot();
 /// Frees a slot by moving the last object into it. The square that held it is the caller's to clear.
 void free_object_slot(int slot);
 
-/// Deletes some distant objects to make room.
-void thin_out_objects();
-
 /// Gives a square a slot of its own and returns the record in it, to be filled.
 object_rec& new_floor_object(position at);
 
