@@ -8,9 +8,13 @@ class Doors : public Game {
 protected:
     static constexpr position DOOR{1, 2};
 
-    Doors() { given_map("#####",
+    Doors()
+    {
+        // The door is closed, but neither locked nor stuck.
+        given_map("#####",
                   "#@+.#",
-                  "#####"); }
+                  "#####");
+    }
 };
 
 using Chests = Game;

@@ -157,7 +157,9 @@ TEST_F(CreatureTurn, DoorsCostAMoveOrHoldACreatureBack)
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.name << ' ' << row.row << ' ' << row.lock << ' ' << row.hp);
         start_afresh();
-        given_picture({"#####", row.row, "#####"});
+        given_map("#####",
+                  row.row,
+                  "#####");
         object_at({1, 2}).p1 = static_cast<std::int16_t>(row.lock);
         monster_rec& creature = given_walker(row.name, {1, 3});
         creature.hp = static_cast<std::int16_t>(row.hp);

@@ -60,8 +60,8 @@ TEST_F(Finds, TreasureIsGradedByDepthUpToMithril)
 
 TEST_F(Finds, AHeapCoversTheFreeFloorNearbyAndTheRestIsLost)
 {
-    given_map("#######", //
-              "#.+#..@", //
+    given_map("#######",
+              "#.+#..@",
               "#######");
     scatter_objects({1, 1}, 50);
     EXPECT_TRUE(cell_at({1, 1}).holds_object());
