@@ -74,7 +74,7 @@ bool recover(fine_points points, std::int16_t maximum, int rate, int base)
     const std::int16_t before = points.whole;
     if (before >= maximum)
         return false;
-    points.set(points.value() + maximum * rate + base);
+    points.set(points.value() + std::int64_t{maximum} * rate + base);
     if (points.whole >= maximum)
         points.set_whole(maximum);
     return points.whole != before;

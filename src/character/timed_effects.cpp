@@ -66,7 +66,7 @@ void change_bonus(const effect_bonus& bonus, int sign)
 {
     interrupt_activity(interruption::plain);
     player_misc& misc = player.misc;
-    add_capped(misc.max_hp, sign * bonus.hit_points);
+    add_capped(misc.max_hp, std::int64_t{sign} * bonus.hit_points);
     misc.fight_skill += sign * bonus.skill;
     misc.shoot_skill += sign * bonus.skill;
     misc.base_ac += sign * bonus.armour;

@@ -72,7 +72,9 @@ void heed_interrupting_key()
 
 void count_recall()
 {
-    if (player.status.recall_turns <= 0 || --player.status.recall_turns > 0)
+    if (player.status.recall_turns <= 0)
+        return;
+    if (--player.status.recall_turns > 0)
         return;
 
     count_up(player.status.paralysed_turns); // no command on a level that is being left

@@ -72,7 +72,8 @@ std::optional<int> slot_named_by(key_code key, const item_menu& menu)
 /// A capital letter asks first, but not where "Drop all?" is about to.
 bool needs_confirming(key_code key, item_action action, int slot)
 {
-    return is_upper(key) && !(action == item_action::drop && carried_items[slot].number > 1);
+    const bool dropping_a_stack = action == item_action::drop && carried_items[slot].number > 1;
+    return is_upper(key) && !dropping_a_stack;
 }
 
 /// Says how the command goes on, or nothing if the action was refused and the player is to choose again.

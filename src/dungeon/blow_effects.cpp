@@ -274,7 +274,7 @@ blow_outcome absorb_charges(const landed_blow& blow)
     if ((item.tval != TV_STAFF && item.tval != TV_WAND) || item.p1 <= 0)
         return unnoticed;
 
-    add_capped(monster_list[blow.slot].hp, blow.level * item.p1);
+    add_capped(monster_list[blow.slot].hp, std::int64_t{blow.level} * item.p1);
     item.p1 = 0;
     if (!item.is_identified())
         item.known_bits |= KN_NO_CHARGES;

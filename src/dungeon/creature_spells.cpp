@@ -114,7 +114,7 @@ void drain_mana(monster_rec& caster)
     const int drained = std::min<int>(rand_1_to(race_of(caster).level) / 2 + 1, mana);
     add_capped(mana, -drained);
     sidebar_mana();
-    add_capped(caster.hp, HP_PER_MANA_DRAINED * drained);
+    add_capped(caster.hp, std::int64_t{HP_PER_MANA_DRAINED} * drained);
 }
 
 /// A breath does a share of the hit points that the breather has left.

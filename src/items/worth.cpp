@@ -26,22 +26,22 @@ int worth_by_look(object_category tval)
 }
 
 /// Nobody wants a weapon with any penalty, whatever its other bonuses.
-std::int64_t weapon_worth(const object_rec& weapon, int gold_per_bonus)
+std::int64_t weapon_worth(const object_rec& weapon, std::int64_t gold_per_bonus)
 {
     if (weapon.to_hit < 0 || weapon.to_dam < 0 || weapon.to_ac < 0)
         return 0;
-    return std::int64_t{weapon.cost} + gold_per_bonus * (weapon.to_hit + weapon.to_dam + weapon.to_ac);
+    return weapon.cost + gold_per_bonus * (weapon.to_hit + weapon.to_dam + weapon.to_ac);
 }
 
 std::int64_t armour_worth(const object_rec& armour)
 {
-    return armour.to_ac < 0 ? 0 : std::int64_t{armour.cost} + GOLD_PER_BONUS * armour.to_ac;
+    return armour.to_ac < 0 ? 0 : armour.cost + std::int64_t{GOLD_PER_BONUS} * armour.to_ac;
 }
 
 std::int64_t digger_worth(const object_rec& digger)
 {
     const int bonus = digger.p1 - object_kinds[digger.kind].p1;
-    return digger.p1 < 0 ? 0 : std::max<std::int64_t>(std::int64_t{digger.cost} + GOLD_PER_BONUS * bonus, 0);
+    return digger.p1 < 0 ? 0 : std::max<std::int64_t>(digger.cost + std::int64_t{GOLD_PER_BONUS} * bonus, 0);
 }
 
 std::int64_t identified_worth(const object_rec& item)

@@ -151,7 +151,7 @@ bool haggle_read_offer(haggle& talks)
 /// The keeper gives about as large a share of the gap as the player has, but less for a large one.
 std::int64_t concession(const haggle& talks, std::int64_t percent_given, int haggle_pct)
 {
-    constexpr int GENEROUS_FACTOR = 3;
+    constexpr std::int64_t GENEROUS_FACTOR = 3;
     constexpr int PERCENT_OF_GENEROSITY_MATCHED = 75;
     constexpr int WHIM = 2; // in percent, either way
 
