@@ -194,6 +194,7 @@ struct monster_rec {
 
     [[nodiscard]] constexpr position where() const { return {row, col}; }
     [[nodiscard]] constexpr bool is_dead() const { return hp < 0; }
+    [[nodiscard]] constexpr bool is_beside_player() const { return player_range < 2; }
 };
 
 /// What the player has learnt of a kind. It outlives the character.

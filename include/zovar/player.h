@@ -239,4 +239,10 @@ inline bool is_resting()
     return player.status.rest_turns != 0;
 }
 
+/// The true armour class. The one on the screen leaves out what the player does not know.
+inline int armour_total()
+{
+    return player.misc.base_ac + player.misc.to_ac;
+}
+
 } // namespace zovar

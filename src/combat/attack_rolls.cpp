@@ -27,7 +27,10 @@ constexpr bands<critical_hit> critical_hits{
     {900, {"It was a *GREAT* hit! (x5 damage)", 5, 20}},
 };
 constexpr int CRITICAL_SPREAD = 650;
+
+/// Weight, plus and levels each give chances in this many.
 constexpr int CRITICAL_ODDS = 5000;
+constexpr int CRITICAL_CHANCES_PER_PLUS = 5;
 
 struct slay {
     std::uint32_t power = 0;
@@ -74,7 +77,7 @@ bool roll_to_hit(int skill, int level, int plus, int armour_class, skill_column 
 
 bool roll_to_hit_player(int power, int level)
 {
-    return roll_to_hit(power, level, 0, player.misc.base_ac + player.misc.to_ac, GAIN_SAVING);
+    return roll_to_hit(power, level, 0, armour_total(), GAIN_SAVING);
 }
 
 bool roll_to_hit_creature(const monster_rec& creature, int skill, int plus, skill_column column, int flight)
@@ -88,7 +91,7 @@ bool roll_to_hit_creature(const monster_rec& creature, int skill, int plus, skil
 
 int roll_critical(int weight, int plus, int damage, skill_column column)
 {
-    if (rand_1_to(CRITICAL_ODDS) > weight + 5 * plus + skill_from_levels(column))
+    if (rand_1_to(CRITICAL_ODDS) > weight + CRITICAL_CHANCES_PER_PLUS * plus + skill_from_levels(column))
         return damage;
 
     const critical_hit& hit = critical_hits(weight + rand_1_to(CRITICAL_SPREAD));

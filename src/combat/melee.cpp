@@ -65,7 +65,7 @@ int roll_weapon_damage(const object_rec& weapon, int plus, const monster_rec& cr
 void use_up_wielded_missile(object_rec& missiles)
 {
     --missiles.number;
-    pack_weight = static_cast<std::int16_t>(pack_weight - missiles.weight);
+    pack_weight -= missiles.weight;
     set_status(ST_RECHECK_WEIGHT);
     if (missiles.number > 0)
         return;

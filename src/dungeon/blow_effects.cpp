@@ -78,8 +78,7 @@ void hurt(const landed_blow& blow)
 
 blow_outcome wound(const landed_blow& blow)
 {
-    const int armour = player.misc.base_ac + player.misc.to_ac;
-    hurt_player(blow.damage - blow.damage * armour / PERFECT_ARMOUR, blow.killer);
+    hurt_player(blow.damage - blow.damage * armour_total() / PERFECT_ARMOUR, blow.killer);
     return noticed;
 }
 

@@ -17,6 +17,7 @@ constexpr int STRAIGHT_ON_PERCENT = 70;
 constexpr int RANDOM_TURN_ODDS = 9;
 constexpr int CROSSING_PERCENT = 15; ///< of the corridors that meet another, these go on
 constexpr int SHORTEST_REACH = 10;   ///< as do all that have not come this far from their start
+constexpr int DOOR_IN_BREACH_PERCENT = 24;
 constexpr int OPEN_JUNCTION_PERCENT = 15;
 
 struct corridor {
@@ -102,7 +103,7 @@ void lay_floor(const corridor& dig)
     for (const position at : dig.tunnel)
         cell_at(at).terrain = TER_CORRIDOR;
     for (const position at : dig.breaches) {
-        if (rand_1_to(100) < 25)
+        if (percent_chance(DOOR_IN_BREACH_PERCENT))
             new_random_door(at);
         else
             cell_at(at).terrain = TER_CORRIDOR;

@@ -40,11 +40,6 @@ struct erratic_gait {
 constexpr std::array<erratic_gait, 3> erratic_gaits{
     {{RM_ERRATIC_75, 75}, {RM_ERRATIC_40, 40}, {RM_ERRATIC_20, 20}}};
 
-bool is_adjacent(const monster_rec& creature)
-{
-    return creature.player_range < 2;
-}
-
 /// The creatures on and around a square.
 int crowd_around(position centre)
 {
@@ -132,8 +127,8 @@ std::uint32_t move_by_nature(int slot)
         return RM_MOVES |
                creature_step(slot, one_in(STRAYING_ODDS) ? random_directions() : chase_directions(creature));
     if (race.behaves(RM_STAYS))
-        return is_adjacent(creature) ? creature_step(slot, chase_directions(creature)) : RM_STAYS;
-    if (race.behaves(RM_MAGIC_ONLY) && is_adjacent(creature))
+        return creature.is_beside_player() ? creature_step(slot, chase_directions(creature)) : RM_STAYS;
+    if (race.behaves(RM_MAGIC_ONLY) && creature.is_beside_player())
         note_peaceful_neighbour(memory_of(creature));
     return 0;
 }

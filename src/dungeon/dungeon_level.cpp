@@ -18,6 +18,9 @@ namespace {
 constexpr int SITE_ROWS = DUNGEON_HEIGHT / SECTOR_HEIGHT;
 constexpr int SITE_COLS = DUNGEON_WIDTH / SECTOR_WIDTH;
 
+constexpr int USUAL_SITE_DRAWS = 32;
+constexpr int SITE_DRAWS_DEVIATION = 2;
+
 constexpr int WALLS_AROUND_STAIRS = 3;
 
 using room_list = square_list<std::size_t{SITE_ROWS} * SITE_COLS>;
@@ -26,7 +29,7 @@ using room_list = square_list<std::size_t{SITE_ROWS} * SITE_COLS>;
 room_list choose_room_sites()
 {
     std::array<std::array<bool, SITE_COLS>, SITE_ROWS> chosen{};
-    for (int draws = gauss_roll(32, 2); draws > 0; --draws) {
+    for (int draws = gauss_roll(USUAL_SITE_DRAWS, SITE_DRAWS_DEVIATION); draws > 0; --draws) {
         const int col = rand_below(SITE_COLS);
         const int row = rand_below(SITE_ROWS);
         chosen[row][col] = true;

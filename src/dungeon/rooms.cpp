@@ -31,6 +31,7 @@ terrain_type roll_floor()
 }
 
 /// Lays a floor and puts a wall around it, but not across a floor that the room has already.
+/// No room reaches beyond its own site, so any floor that it meets is its own.
 void carve(const rectangle& area, terrain_type floor)
 {
     fill(area, floor);

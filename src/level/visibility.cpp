@@ -16,7 +16,7 @@ namespace {
 bool is_in_light(const monster_rec& creature)
 {
     return cell_at(creature.where()).is_lit() ||
-           (run_steps != 0 && creature.player_range < 2 && player_light_on);
+           (run_steps != 0 && creature.is_beside_player() && player_light_on);
 }
 
 /// Whether the player sees a creature. How they do so may teach them something of its kind.
