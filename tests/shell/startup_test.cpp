@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "shell/command_line.h"
 #include "shell/files/paths.h"
 #include "shell/startup.h"
@@ -79,7 +80,7 @@ TEST_F(StartUp, ANewCasterIsToldOnceOfTheFirstSpellBeforeTheGameBegins)
         start_afresh();
         terminal.acknowledges_more = false;
         run([&] { run_game(terminal, {}); }, creation);
-        EXPECT_EQ(top_line(), fmt::sprintf("You can learn some new %s now.  -more-", word));
+        EXPECT_EQ(top_line(), format_text("You can learn some new %s now.  -more-", word));
         EXPECT_FALSE(character_ready) << "there is no level yet to save the character with";
 
         start_afresh();
