@@ -38,7 +38,10 @@ protected:
             return news;
         if (auto sheet = game->answer(RESTORED_PROMPT, ESC); !sheet)
             return sheet;
-        return game->shows("..@..");
+        // A screen can arrive in pieces, and the map comes before the sheet's last line is wiped.
+        return game->comes_to([](const std::string& now) {
+            return now.find("..@..") != std::string::npos && now.find(RESTORED_PROMPT) == std::string::npos;
+        });
     }
 
     game_home home;
