@@ -55,7 +55,7 @@ std::string_view default_name()
 bool offer_sheet_file()
 {
     show_prompt("File name:");
-    const auto path = ask_line({MESSAGE_ROW, 10}, FILE_NAME_WIDTH);
+    const auto path = ask_line({MESSAGE_ROW, 10}, FILE_NAME_WIDTH, empty_erase::refused);
     return path && !path->empty() && write_character_sheet(*path);
 }
 
@@ -137,7 +137,7 @@ void sheet_abilities()
 void enter_player_name()
 {
     replace_line("Enter your player's name  [press <RETURN> when finished]", QUESTION);
-    if (const auto typed = ask_line(SHEET_NAME, NAME_WIDTH); typed && !typed->empty()) {
+    if (const auto typed = ask_line(SHEET_NAME, NAME_WIDTH, empty_erase::refused); typed && !typed->empty()) {
         player.misc.name = *typed;
     } else {
         player.misc.name = default_name();

@@ -28,7 +28,7 @@ int ask_minimum(ability which)
 
     int minimum = 0;
     while (minimum < 1 || minimum > MAX_SCORE) {
-        const typed_line entry = edit_line({row, 19}, 3);
+        const typed_line entry = edit_line({row, 19}, 3, empty_erase::refused);
         const std::string_view digits = without_leading_blanks(entry.text);
         std::from_chars(digits.data(), digits.data() + digits.size(), minimum);
     }

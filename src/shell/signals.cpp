@@ -88,7 +88,7 @@ bool interrupt_is_meant()
         interrupt_activity();
     erase_line({MESSAGE_ROW, 0});
     if (more_was_showing)
-        write_at(MORE_PROMPT, {MESSAGE_ROW, 0});
+        write_more_prompt(0);
     at_more_prompt = more_was_showing;
     refresh_screen();
     return false;

@@ -8,7 +8,7 @@
 
 namespace zovar {
 
-typed_line edit_line(position field, int width)
+typed_line edit_line(position field, int width, empty_erase on_empty)
 {
     const auto room = static_cast<std::size_t>(std::max(std::min(width, SCREEN_COLS - field.col), 0));
     std::string text;
@@ -23,20 +23,18 @@ typed_line edit_line(position field, int width)
         if (is_enter(key))
             return {.text = std::string(without_trailing_blanks(text))};
 
-        if (is_erase(key)) {
-            if (!text.empty())
-                text.pop_back();
-        } else if (is_printable(key) && text.size() < room) {
+        if (is_erase(key) && !text.empty())
+            text.pop_back();
+        else if (is_printable(key) && text.size() < room)
             text += static_cast<char>(key);
-        } else {
+        else if (!is_erase(key) || on_empty == empty_erase::refused)
             ring_bell();
-        }
     }
 }
 
-std::optional<std::string> ask_line(position field, int width)
+std::optional<std::string> ask_line(position field, int width, empty_erase on_empty)
 {
-    typed_line line = edit_line(field, width);
+    typed_line line = edit_line(field, width, on_empty);
     if (line.escaped)
         return std::nullopt;
     return std::move(line.text);

@@ -9,6 +9,7 @@
 namespace zovar {
 namespace {
 
+constexpr std::string_view MORE_PROMPT = " -more-";
 /// The last column at which " -more-" still fits.
 constexpr int LAST_MORE_COL = SCREEN_COLS - MORE_PROMPT.size();
 constexpr int GAP_BETWEEN_MESSAGES = 3;
@@ -20,8 +21,7 @@ int standing_length()
 
 void wait_at_more_prompt()
 {
-    move_cursor({MESSAGE_ROW, std::min(standing_length() + 1, LAST_MORE_COL)});
-    write_at_cursor(MORE_PROMPT, BRIGHT_WHITE);
+    write_more_prompt(std::min(standing_length() + 1, LAST_MORE_COL));
     at_more_prompt = true;
     key_code key = read_key();
     while (key != ' ' && key != ESCAPE && !is_enter(key))
@@ -35,6 +35,12 @@ bool fits_behind_standing_message(std::string_view text)
 }
 
 } // namespace
+
+void write_more_prompt(int col)
+{
+    move_cursor({MESSAGE_ROW, col});
+    write_at_cursor(MORE_PROMPT, WHITE);
+}
 
 void show_message(std::string_view text)
 {

@@ -22,7 +22,9 @@ inline std::int16_t message_last = 0;
 inline bool message_pending = false; ///< a message is standing that has not been acknowledged
 inline bool at_more_prompt = false;  ///< " -more-" is waiting for its key
 
-inline constexpr std::string_view MORE_PROMPT = " -more-";
+/// Writes " -more-" on the message line from a column. It goes straight onto the row, so it may reach the
+/// last column, and it takes the plain white that a written text leaves behind, not the text's bold.
+void write_more_prompt(int col);
 
 /// Shows a message: behind the one standing if both fit, or else after " -more-". It ends any repeat count.
 void show_message(std::string_view text);

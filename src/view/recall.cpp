@@ -203,6 +203,16 @@ std::string_view how_often_it_carries(const monster_race& race, std::uint32_t mo
     return most_drops == 2 && chances == (RM_DROP_60 | RM_DROP_90) ? " often" : "";
 }
 
+/// Only objects are counted aloud: gold alone is just "treasure" or "treasures".
+std::string object_words(std::uint32_t seen, std::uint32_t most_drops)
+{
+    const bool small = (seen & RM_SMALL_DROPS) != 0;
+    if (most_drops == 1)
+        return small ? " a small object" : " an object";
+    const std::string how_many = most_drops == 2 ? " one or two" : format_text(" up to %d", most_drops);
+    return how_many + (small ? " small objects" : " objects");
+}
+
 std::string belongings(const monster_race& race, const monster_memory& memory)
 {
     const std::uint32_t seen = memory.move_seen;
@@ -212,13 +222,8 @@ std::string belongings(const monster_race& race, const monster_memory& memory)
     const bool single = most_drops == 1;
 
     std::string text = format_text(" It may%s carry", how_often_it_carries(race, most_drops));
-    if (!single)
-        text += most_drops == 2 ? " one or two" : format_text(" up to %d", most_drops);
     if (seen & RM_DROPS_OBJ) {
-        if (seen & RM_SMALL_DROPS)
-            text += single ? " a small object" : " small objects";
-        else
-            text += single ? " an object" : " objects";
+        text += object_words(seen, most_drops);
         if (seen & RM_DROPS_GOLD)
             text += " or";
     }

@@ -161,5 +161,17 @@ TEST_F(CharacterSheet, ANameThatIsNotGivenIsTheUsers)
     }
 }
 
+TEST_F(CharacterSheet, ErasingInAnEmptyNameOrFileNameIsRefused)
+{
+    opt_beep = true;
+    EXPECT_TRUE(run(character_screen, "cA\b\b\x7f"
+                                      "Ann\r"));
+    EXPECT_EQ(terminal.bells, 2);
+    EXPECT_EQ(player.misc.name.view(), "Ann");
+
+    EXPECT_TRUE(run(character_screen, "f\b\x7f\x1b\x1b"));
+    EXPECT_EQ(terminal.bells, 4);
+}
+
 } // namespace
 } // namespace zovar

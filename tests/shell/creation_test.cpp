@@ -112,6 +112,14 @@ TEST_F(Creation, TheAutoRollerAsksAgainForAnImpossibleMinimumAndRollsUntilItIsMe
     EXPECT_EQ(effective_score(DEX), 17);
 }
 
+TEST_F(Creation, TheAutoRollerRefusesToEraseAnEmptyMinimum)
+{
+    opt_beep = true;
+    EXPECT_TRUE(run(auto_roll_stats, "\b\x7f"
+                                     "4\b3\r3\r3\r3\r3\r3\r"));
+    EXPECT_EQ(terminal.bells, 2);
+}
+
 TEST_F(Creation, TheAutoRollerStopsAtAKeyThoughTheMinimumsAreOutOfReach)
 {
     // The last Return is followed by another key at once.

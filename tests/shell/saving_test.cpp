@@ -51,5 +51,14 @@ TEST_F(SaveCommand, GivingUpPlaysOnUnderTheUsualName)
     EXPECT_EQ(play("s"), 1);
 }
 
+TEST_F(SaveCommand, ErasingBeforeANewNameIsTypedDoesNothing)
+{
+    opt_beep = true;
+    std::filesystem::create_directory(save_path);
+    EXPECT_FALSE(ends(save_and_leave, "y\b\x7f"
+                                      "x\b\b\x1b"));
+    EXPECT_EQ(terminal.bells, 0);
+}
+
 } // namespace
 } // namespace zovar

@@ -163,6 +163,7 @@ TEST_F(Interrupt, DeclinedItBringsBackTheMorePromptThatWasShowing)
         },
         " n");
     EXPECT_EQ(top_line(), " -more-");
+    EXPECT_EQ(drawn_screen().rows[MESSAGE_ROW][1].colour, WHITE);
     EXPECT_TRUE(at_more_prompt);
     EXPECT_EQ(signal_state, SIGNALS_ARMED);
 }

@@ -66,6 +66,21 @@ TEST_F(Messages, MoreStaysOnTheScreenAndIgnoresLetters)
     EXPECT_TRUE(run(long_message, "y\r"));
 }
 
+TEST_F(Messages, MoreIsInThePlainWhiteThatTheBoldMessageLeavesBehind)
+{
+    terminal.acknowledges_more = false;
+    EXPECT_FALSE(run([] {
+        show_message(letters(75, 'a'));
+        acknowledge_message();
+    }));
+    // " -more-" covers the end of the message from column 73, and its dash reaches the last column.
+    const screen_row& row = drawn_screen().rows[MESSAGE_ROW];
+    EXPECT_EQ(row[72].colour, BRIGHT_WHITE);
+    for (int col = 74; col < SCREEN_COLS; ++col)
+        EXPECT_EQ(row[col].colour, WHITE) << col;
+    EXPECT_EQ(top_line(), letters(73, 'a') + " -more-");
+}
+
 TEST_F(Messages, TheHistoryKeepsTheLatest)
 {
     for (int number = 1; number <= 23; ++number)

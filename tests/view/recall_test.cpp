@@ -143,6 +143,25 @@ TEST_F(Recall, SaysJustWhatHasBeenSeen)
         EXPECT_THAT(prose(name, memory), HasSubstr(text));
 }
 
+TEST_F(Recall, OnlyObjectsAreCountedAmongWhatAKindCarries)
+{
+    const struct {
+        std::string_view name;
+        std::uint32_t seen;
+        std::string sentence;
+    } cases[] = {
+        {VETERAN, RM_DROPS_GOLD | drops_seen(1), " It may often carry treasure. "},
+        {ROGUE_OF_THE_TOWN, RM_DROPS_GOLD | drops_seen(1), " It may sometimes carry treasure. "},
+        {VETERAN, RM_DROPS_GOLD | drops_seen(2), " It may carry treasures. "},
+        {VETERAN, RM_DROPS_GOLD | drops_seen(3), " It may carry treasures. "},
+        {VETERAN, RM_DROPS_OBJ | RM_DROPS_GOLD | drops_seen(2),
+         " It may carry one or two objects or treasures. "},
+        {VETERAN, RM_DROPS_OBJ | drops_seen(3), " It may carry up to 3 objects. "},
+    };
+    for (const auto& [name, seen, sentence] : cases)
+        EXPECT_THAT(prose(name, {.move_seen = seen}), HasSubstr(sentence));
+}
+
 TEST_F(Recall, FiguresTakeALongAcquaintance)
 {
     const struct {
