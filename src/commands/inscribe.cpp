@@ -27,7 +27,8 @@ void inscribe(object_rec& item)
     show_prompt(prompt);
     const int room = std::min<int>(LONGEST_DESCRIPTION - static_cast<int>(description.size()),
                                    decltype(item.inscription)::CAPACITY);
-    if (const auto text = ask_line({MESSAGE_ROW, static_cast<int>(prompt.size())}, room))
+    if (const auto text =
+            ask_line({MESSAGE_ROW, static_cast<int>(prompt.size())}, room, empty_erase::ignored))
         item.inscription = *text;
 }
 

@@ -23,7 +23,7 @@ int ask_rest_length()
     constexpr std::string_view PROMPT = "Rest for how long? ";
     constexpr int DIGITS = 5;
     show_prompt(PROMPT);
-    const auto answer = ask_line({MESSAGE_ROW, PROMPT.size()}, DIGITS);
+    const auto answer = ask_line({MESSAGE_ROW, PROMPT.size()}, DIGITS, empty_erase::ignored);
     if (!answer)
         return 0;
     return answer->starts_with('*') ? REST_AS_NEEDED : leading_number(*answer);

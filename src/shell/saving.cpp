@@ -35,7 +35,7 @@ bool offer_to_delete_old_file()
 bool ask_for_other_name()
 {
     show_prompt("New Savefile [ESC to give up]:");
-    const std::optional<std::string> name = ask_line(NAME_FIELD, NAME_FIELD_WIDTH);
+    const std::optional<std::string> name = ask_line(NAME_FIELD, NAME_FIELD_WIDTH, empty_erase::ignored);
     if (name && !name->empty())
         save_path = *name;
     return name.has_value();

@@ -126,7 +126,7 @@ std::optional<std::string> ask_record_name()
     drop_typed_ahead_keys();
     write_at("(ESC to abort, return to print on screen, or file name)", {LAST_ROW, 0});
     write_at("Character record?", {RECORD_FIELD.row, 0});
-    return ask_line(RECORD_FIELD, RECORD_FIELD_WIDTH);
+    return ask_line(RECORD_FIELD, RECORD_FIELD_WIDTH, empty_erase::ignored);
 }
 
 void reveal_belongings()

@@ -124,7 +124,7 @@ std::optional<std::string> ask_entry(const haggle& talks)
     if (talks.haggle_step != 0)
         prompt += format_text("[%+d] ", talks.haggle_step);
     show_prompt(prompt);
-    return ask_line({MESSAGE_ROW, static_cast<int>(prompt.size())}, BID_FIELD_WIDTH);
+    return ask_line({MESSAGE_ROW, static_cast<int>(prompt.size())}, BID_FIELD_WIDTH, empty_erase::ignored);
 }
 
 /// Reads the next bid: a sum, a signed step from the last bid, or nothing for the same step again.

@@ -23,12 +23,16 @@ typed_line edit_line(position field, int width, empty_erase on_empty)
         if (is_enter(key))
             return {.text = std::string(without_trailing_blanks(text))};
 
-        if (is_erase(key) && !text.empty())
+        if (is_erase(key) && text.empty()) {
+            if (on_empty == empty_erase::refused)
+                ring_bell();
+        } else if (is_erase(key)) {
             text.pop_back();
-        else if (is_printable(key) && text.size() < room)
+        } else if (is_printable(key) && text.size() < room) {
             text += static_cast<char>(key);
-        else if (!is_erase(key) || on_empty == empty_erase::refused)
+        } else {
             ring_bell();
+        }
     }
 }
 

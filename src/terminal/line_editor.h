@@ -17,9 +17,9 @@ struct typed_line {
 };
 
 /// Blanks a field of the screen and lets the player type into it. Return drops trailing blanks.
-typed_line edit_line(position field, int width, empty_erase on_empty = empty_erase::ignored);
+typed_line edit_line(position field, int width, empty_erase on_empty);
 
 /// The same where ESC cancels.
-std::optional<std::string> ask_line(position field, int width, empty_erase on_empty = empty_erase::ignored);
+std::optional<std::string> ask_line(position field, int width, empty_erase on_empty);
 
 } // namespace zovar

@@ -203,7 +203,7 @@ std::string_view how_often_it_carries(const monster_race& race, std::uint32_t mo
     return most_drops == 2 && chances == (RM_DROP_60 | RM_DROP_90) ? " often" : "";
 }
 
-/// Only objects are counted aloud: gold alone is just "treasure" or "treasures".
+/// The objects that a kind was seen to drop, with their number when there may be more than one.
 std::string object_words(std::uint32_t seen, std::uint32_t most_drops)
 {
     const bool small = (seen & RM_SMALL_DROPS) != 0;
@@ -222,13 +222,14 @@ std::string belongings(const monster_race& race, const monster_memory& memory)
     const bool single = most_drops == 1;
 
     std::string text = format_text(" It may%s carry", how_often_it_carries(race, most_drops));
+    // Gold is never counted: it is treasure, or treasures.
     if (seen & RM_DROPS_OBJ) {
         text += object_words(seen, most_drops);
         if (seen & RM_DROPS_GOLD)
-            text += " or";
-    }
-    if (seen & RM_DROPS_GOLD)
+            text += most_drops > 1 ? " or treasures" : " or treasure";
+    } else {
         text += single ? " treasure" : " treasures";
+    }
     return ended(text);
 }
 

@@ -55,7 +55,7 @@ TEST_F(SaveCommand, ErasingBeforeANewNameIsTypedDoesNothing)
 {
     opt_beep = true;
     std::filesystem::create_directory(save_path);
-    EXPECT_FALSE(ends(save_and_leave, "y\b\x7f"
+    EXPECT_FALSE(ends(save_and_leave, "n\b\x7f"
                                       "x\b\b\x1b"));
     EXPECT_EQ(terminal.bells, 0);
 }

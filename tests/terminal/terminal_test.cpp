@@ -130,7 +130,7 @@ TEST_F(Prompts, ALineIsEditedWithinItsField)
                  {"a\x01\xe9\r", "a"},
                  {"ab\x1b", std::nullopt}};
     for (const auto& test : cases)
-        EXPECT_TRUE(run([&] { EXPECT_EQ(ask_line({2, 5}, 4), test.line); }, test.keys));
+        EXPECT_TRUE(run([&] { EXPECT_EQ(ask_line({2, 5}, 4, empty_erase::ignored), test.line); }, test.keys));
 }
 
 TEST_F(Screen, ThePagerShowsEveryPageAndPutsTheScreenBack)

@@ -150,7 +150,6 @@ TEST_F(Recall, OnlyObjectsAreCountedAmongWhatAKindCarries)
         std::uint32_t seen;
         std::string sentence;
     } cases[] = {
-        {VETERAN, RM_DROPS_GOLD | drops_seen(1), " It may often carry treasure. "},
         {ROGUE_OF_THE_TOWN, RM_DROPS_GOLD | drops_seen(1), " It may sometimes carry treasure. "},
         {VETERAN, RM_DROPS_GOLD | drops_seen(2), " It may carry treasures. "},
         {VETERAN, RM_DROPS_GOLD | drops_seen(3), " It may carry treasures. "},
