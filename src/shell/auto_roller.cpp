@@ -16,6 +16,9 @@ namespace zovar {
 namespace {
 
 constexpr int FORM_ROW = 15;
+constexpr int LABEL_COL = 5;
+constexpr int FIELD_COL = 19;
+constexpr int MOST_DIGITS = 3; ///< enough for the highest score, 118
 
 constexpr per_ability<std::string_view> minimum_labels{
     "    Strength:", "Intelligence:", "      Wisdom:", "   Dexterity:", "Constitution:", "    Charisma:"};
@@ -24,11 +27,11 @@ constexpr per_ability<std::string_view> minimum_labels{
 int ask_minimum(ability which)
 {
     const int row = FORM_ROW + 1 + which;
-    replace_line(minimum_labels[which], {row, 5});
+    replace_line(minimum_labels[which], {row, LABEL_COL});
 
     int minimum = 0;
     while (minimum < 1 || minimum > MAX_SCORE) {
-        const typed_line entry = edit_line({row, 19}, 3, empty_erase::refused);
+        const typed_line entry = edit_line({row, FIELD_COL}, MOST_DIGITS, empty_erase::refused);
         const std::string_view digits = without_leading_blanks(entry.text);
         std::from_chars(digits.data(), digits.data() + digits.size(), minimum);
     }

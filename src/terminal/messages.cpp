@@ -10,6 +10,7 @@ namespace zovar {
 namespace {
 
 constexpr std::string_view MORE_PROMPT = " -more-";
+
 /// The last column at which " -more-" still fits.
 constexpr int LAST_MORE_COL = SCREEN_COLS - MORE_PROMPT.size();
 constexpr int GAP_BETWEEN_MESSAGES = 3;
